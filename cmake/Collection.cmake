@@ -1,0 +1,186 @@
+# The collection's build machinery: one place for flags, the target helpers
+# every subsystem uses, staging into dist/ and the deliverable checks.
+include_guard(GLOBAL)
+include(GoogleTest)
+
+# --- Architecture of this tree ---------------------------------------------
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(COLLECTION_ARCH i386)
+else()
+    set(COLLECTION_ARCH x86_64)
+endif()
+
+# Only the plain trees stage; the sanitizer tree builds and tests alone.
+if(COLLECTION_SANITIZE)
+    set(COLLECTION_STAGES OFF)
+else()
+    set(COLLECTION_STAGES ON)
+endif()
+
+# 32-bit programs run directly when the host kernel accepts them, otherwise
+# (or when asked to) through qemu-i386.
+option(COLLECTION_FORCE_EMULATOR "Run 32-bit programs through qemu-i386 always" OFF)
+if(COLLECTION_ARCH STREQUAL "i386" AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(probe_dir ${CMAKE_BINARY_DIR}/run_probe)
+    file(WRITE ${probe_dir}/probe.c "int main(void) { return 0; }\n")
+    try_compile(probe_built ${probe_dir}/build SOURCES ${probe_dir}/probe.c
+                COPY_FILE ${probe_dir}/probe)
+    set(probe_rc 1)
+    if(probe_built AND NOT COLLECTION_FORCE_EMULATOR)
+        execute_process(COMMAND ${probe_dir}/probe RESULT_VARIABLE probe_rc
+                        OUTPUT_QUIET ERROR_QUIET)
+    endif()
+    if(NOT probe_rc EQUAL 0)
+        find_program(QEMU_I386 qemu-i386 REQUIRED)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_I386})
+        message(STATUS "32-bit programs run through ${QEMU_I386}")
+    endif()
+endif()
+
+# --- Flags -------------------------------------------------------------------
+include_directories(${PROJECT_SOURCE_DIR}/include)
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(COLLECTION_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(COLLECTION_SANITIZE)
+    set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all
+                       -fno-omit-frame-pointer)
+    add_compile_options(${sanitize_flags})
+    add_link_options(${sanitize_flags})
+endif()
+# Executables are plain (non-PIE) so that plain object modules link into them;
+# every file records only the libraries it really uses.
+add_link_options(-Wl,--as-needed
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+
+# The build tree mirrors dist/: programs in bin/, shared libraries in lib/,
+# so the relative run path of a program works in both places.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+
+# Code that ships: no exceptions, no RTTI, so nothing needs the C++ runtime.
+function(_collection_code target)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
+endfunction()
+
+# collection_object(<target> SOURCE <unit> [PIC] [INCLUDES <dir>...])
+# One unit compiled alone into one object module.
+function(collection_object target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PIC" "SOURCE" "INCLUDES")
+    add_library(${target} OBJECT ${arg_SOURCE})
+    target_include_directories(${target} PUBLIC ${arg_INCLUDES})
+    _collection_code(${target})
+    if(arg_PIC)
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    else()
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_compile_options(${target} PRIVATE -fno-pic -fno-pie)
+    endif()
+endfunction()
+
+# collection_shared(<target> OUTPUT_NAME <name> SOURCES <unit>... [INCLUDES <dir>...] [LIBS ...])
+# A shared library lib<name>.so exporting only what its headers mark COLLECTION_API.
+function(collection_shared target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "SOURCES;INCLUDES;LIBS")
+    add_library(${target} SHARED ${arg_SOURCES})
+    target_include_directories(${target} PUBLIC ${arg_INCLUDES})
+    target_link_libraries(${target} PRIVATE ${arg_LIBS})
+    _collection_code(${target})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${arg_OUTPUT_NAME}
+        C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+        BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
+endfunction()
+
+# collection_program(<target> OUTPUT_NAME <name> SOURCES <unit>... [INCLUDES <dir>...] [LIBS ...])
+function(collection_program target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "OUTPUT_NAME" "SOURCES;INCLUDES;LIBS")
+    add_executable(${target} ${arg_SOURCES})
+    target_include_directories(${target} PRIVATE ${arg_INCLUDES})
+    target_link_libraries(${target} PRIVATE ${arg_LIBS})
+    _collection_code(${target})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${arg_OUTPUT_NAME}
+        BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN/../lib")
+endfunction()
+
+# collection_headers(<dir> DEST <subdir>)
+function(collection_headers dir)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEST" "")
+    if(COLLECTION_STAGES)
+        install(DIRECTORY ${dir}/ DESTINATION include/${arg_DEST} FILES_MATCHING PATTERN "*.h")
+    endif()
+endfunction()
+
+# collection_deliverable(<name> KIND shared|object|pic_object|program TARGET <target>
+#                        ARCH i386|x86_64 [DEFINES ...] [UNDEFINED ...] [NEEDED ...] [NO_SYMTAB])
+#
+# The one entry of a deliverable: the tree of its architecture stages the
+# target's file into dist/ and checks the built file against this entry.
+function(collection_deliverable name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NO_SYMTAB" "KIND;TARGET;ARCH" "DEFINES;UNDEFINED;NEEDED")
+    if(NOT arg_KIND MATCHES "^(shared|object|pic_object|program)$")
+        message(FATAL_ERROR "deliverable ${name}: unknown KIND '${arg_KIND}'")
+    endif()
+    if(NOT arg_ARCH MATCHES "^(i386|x86_64)$")
+        message(FATAL_ERROR "deliverable ${name}: unknown ARCH '${arg_ARCH}'")
+    endif()
+    get_property(known GLOBAL PROPERTY COLLECTION_DELIVERABLES)
+    if(name IN_LIST known)
+        message(FATAL_ERROR "deliverable ${name} is listed twice")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY COLLECTION_DELIVERABLES ${name})
+    if(NOT COLLECTION_STAGES OR NOT arg_ARCH STREQUAL COLLECTION_ARCH)
+        return()
+    endif()
+
+    if(arg_KIND STREQUAL "shared")
+        set(file $<TARGET_FILE:${arg_TARGET}>)
+        install(FILES ${file} DESTINATION lib RENAME ${name}.so)
+    elseif(arg_KIND STREQUAL "program")
+        set(file $<TARGET_FILE:${arg_TARGET}>)
+        install(PROGRAMS ${file} DESTINATION bin RENAME ${name})
+    else()
+        set(file $<TARGET_OBJECTS:${arg_TARGET}>)
+        install(FILES ${file} DESTINATION obj RENAME ${name}.o)
+    endif()
+
+    set(cmd deliverable_check --file ${file} --arch ${arg_ARCH} --kind ${arg_KIND}
+            --platform ${PROJECT_SOURCE_DIR}/tests/deliverables/platform_symbols.txt)
+    foreach(sym IN LISTS arg_DEFINES)
+        list(APPEND cmd --defines ${sym})
+    endforeach()
+    foreach(sym IN LISTS arg_UNDEFINED)
+        list(APPEND cmd --undefined ${sym})
+    endforeach()
+    foreach(lib IN LISTS arg_NEEDED)
+        list(APPEND cmd --needed ${lib})
+    endforeach()
+    if(arg_NO_SYMTAB)
+        list(APPEND cmd --no-symtab)
+    endif()
+    add_test(NAME deliverable.${name} COMMAND ${cmd})
+endfunction()
+
+# collection_test(<target> SOURCES <test>... [LIBS <target>...])
+# A GoogleTest program with the harness; each of its tests becomes a ctest.
+function(collection_test target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+    add_executable(${target} ${arg_SOURCES})
+    target_link_libraries(${target} PRIVATE ${arg_LIBS} collection_harness GTest::gtest_main)
+    set(props "")
+    if(COLLECTION_SANITIZE)
+        set(props PROPERTIES ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 300 ${props})
+endfunction()
+
+# Called once at the end of the top-level list.
+function(collection_finish)
+    if(COLLECTION_STAGES)
+        install(FILES ${PROJECT_SOURCE_DIR}/include/collection_api.h DESTINATION include)
+    endif()
+endfunction()
