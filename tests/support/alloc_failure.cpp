@@ -2,32 +2,21 @@
 //
 // The test program defines malloc itself, so every call (also from shared
 // libraries, which resolve malloc at load time to the program's definition)
-// comes here first and is forwarded to the next definition: the C library's,
-// or the sanitizer runtime's in the sanitizer tree.
+// comes here first and is forwarded to the real allocator: the sanitizer
+// runtime's in the sanitizer tree, the C library's otherwise. The sanitizer
+// runtime allocates while it starts, before it can check anything, so this
+// unit is built without instrumentation and never looks symbols up.
 #include "harness/harness.h"
 
 #include <atomic>
 #include <cstddef>
-#include <dlfcn.h>
 
 namespace {
-
-using malloc_fn = void *(*)(std::size_t);
 
 std::atomic<bool> armed{false};
 std::atomic<int> succeed_left{0};
 std::atomic<int> fail_left{0};
 std::atomic<int> refused{0};
-
-malloc_fn next_malloc() {
-    static std::atomic<malloc_fn> next{nullptr};
-    malloc_fn fn = next.load();
-    if (!fn) {
-        fn = reinterpret_cast<malloc_fn>(dlsym(RTLD_NEXT, "malloc"));
-        next.store(fn);
-    }
-    return fn;
-}
 
 bool refuse_this_call() {
     if (!armed.load())
@@ -46,16 +35,21 @@ bool refuse_this_call() {
 
 } // namespace
 
-extern "C" void *malloc(std::size_t size) {
+extern "C" {
+void *__libc_malloc(std::size_t size);
+// Present only when the sanitizer runtime is loaded.
+void *__interceptor_malloc(std::size_t size) __attribute__((weak));
+
+void *malloc(std::size_t size) {
     if (refuse_this_call())
         return nullptr;
-    return next_malloc()(size);
+    return __interceptor_malloc ? __interceptor_malloc(size) : __libc_malloc(size);
+}
 }
 
 namespace harness {
 
 AllocFailure::AllocFailure(int succeed_first, int fail_count) {
-    next_malloc(); // resolve before arming
     succeed_left = succeed_first;
     fail_left = fail_count;
     refused = 0;
