@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds both ABIs, stages every deliverable into dist/ and runs the tour.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+for tree in x86_64 i386; do
+    cmake --preset "$tree" >/dev/null
+    cmake --build --preset "$tree"
+done
+
+rm -rf dist
+for tree in x86_64 i386; do
+    cmake --install "build/$tree" --prefix dist >/dev/null
+done
+echo "Staged $(find dist -type f | wc -l) files into dist/"
+
+scripts/tour.sh
