@@ -1,0 +1,66 @@
+#include "rb_side.h"
+
+/*
+ * Cases, drawn for P on the left of G (the right side is the mirror image,
+ * handled by the same code with `side` and `opposite(side)` exchanged);
+ * lower case is red, upper case black:
+ *
+ *   red uncle: recolour, go on at G       inner child: turn it outer
+ *         G              g                    G            G
+ *        / \            / \                  / \          / \
+ *       p   u   ->     P   U                p   U  ->    n   U
+ *        \              \                    \          /
+ *         n              n                    n        p
+ *
+ *   outer child: rotate G toward the uncle
+ *         G              P
+ *        / \            / \
+ *       p   U   ->     n   g
+ *      /                    \
+ *     n                      U
+ */
+RBNode *fix_insert_violations(RBNode *root, RBNode *node) {
+    if (!node)
+        return root;
+    RBNode *parent, *gp;
+    RBNode *n = search_node(root, &parent, &gp, node->data);
+    if (!n)
+        return root;
+    if (!parent) {
+        n->color = black;
+        return root;
+    }
+    if (parent->color != red)
+        return root;
+    if (!gp) {
+        // A red root: painting it black is all the repair needed.
+        parent->color = black;
+        return root;
+    }
+    if (gp->left != parent && gp->right != parent)
+        return root;
+
+    const Side side = side_of(gp, parent);
+    RBNode *uncle = child(gp, opposite(side));
+    if (is_red(uncle)) {
+        parent->color = black;
+        uncle->color = black;
+        gp->color = red;
+        return fix_insert_violations(root, gp);
+    }
+    if (n == child(parent, opposite(side))) {
+        child(gp, side) = rotate(parent, side);
+        RBNode *old_parent = parent;
+        parent = n;
+        n = old_parent;
+    }
+    if (n == child(parent, side)) {
+        parent->color = black;
+        gp->color = red;
+        RBNode *above = nullptr, *unused;
+        if (gp != root)
+            search_node(root, &above, &unused, gp->data);
+        root = relink(root, above, gp, rotate(gp, opposite(side)));
+    }
+    return root;
+}
