@@ -1,0 +1,5 @@
+#include <stack.h>
+
+int isEmpty(int top) {
+    return top < 0;
+}
