@@ -1,0 +1,16 @@
+#include <bitops.h>
+
+int count_bit_set(unsigned x) {
+    int n = 0;
+    for (; x; x &= x - 1)
+        ++n; // each step clears the lowest 1 bit
+    return n;
+}
+
+int count_bit_clear(unsigned x) {
+    int examined = 0, zeros = 0;
+    for (; x; x >>= 1, ++examined)
+        zeros += !(x & 1u);
+    /* The bits above the highest 1 bit were never examined: all zeros. */
+    return zeros + 32 - examined;
+}
