@@ -1,0 +1,82 @@
+/*
+ * The nine insertions of the csll ring. Each takes its node from create_node,
+ * so an insertion that goes ahead prompts for the value; a refused one prints
+ * its message and reads nothing. When create_node fails, the list is
+ * returned as it was. Every operation returns the head after the insertion.
+ */
+#include <sll.h>
+
+#include "ring_ops.h"
+
+namespace {
+constexpr char kSorryPosWrong[] = "\nSorry Your Given position Is Wrong....."; /* line */
+} // namespace
+
+/* New node becomes the head; the last node links to it. */
+s_list *add_begin(s_list *head) {
+    return ring::insert_at_seam(head, true);
+}
+
+/* New node becomes the last node, linking to the head. */
+s_list *add_end(s_list *head) {
+    return ring::insert_at_seam(head, false);
+}
+
+/* New node takes position pos, 1 <= pos <= count + 1 (count + 1 appends).
+ * Refuses other positions with "\nSorry Your Given position Is Wrong.....". */
+s_list *insert_n_pos(s_list *head, int pos) {
+    if ((node_count(head) < pos && pos != node_count(head) + 1) || pos < 1) {
+        std::puts(kSorryPosWrong);
+        return head;
+    }
+    if (pos == node_count(head) + 1)
+        return add_end(head);
+    if (pos == 1)
+        return add_begin(head);
+    if (s_list *fresh = create_node())
+        ring::link_after(return_pos_node(head, pos - 1), fresh);
+    return head;
+}
+
+/* New node goes just before the node at pos, 1 <= pos <= count.
+ * Refuses other positions with "\nYour Given position Is Wrong.....". */
+s_list *insert_befor_n_pos(s_list *head, int pos) {
+    return ring::insert_before_pos<add_begin>(head, pos);
+}
+
+/* New node goes just after the node at pos (pos <= 0: after the head;
+ * pos = count appends; on the empty list pos <= 0 makes a one-node ring).
+ * Refuses pos > count with "\nSorry Your Given position Is Wrong.....". */
+s_list *insert_after_n_pos(s_list *head, int pos) {
+    if (node_count(head) < pos) {
+        std::puts(kSorryPosWrong);
+        return head;
+    }
+    if (node_count(head) == pos || !head)
+        return add_end(head);
+    if (s_list *fresh = create_node())
+        ring::link_after(return_pos_node(head, pos), fresh);
+    return head;
+}
+
+/* New node goes just before the first node holding num (one lap from the
+ * head); "Your number Not Found In Linked List" when none does. */
+s_list *insert_befor_num_pos(s_list *head, int num) {
+    return ring::insert_before_value<add_begin>(head, num);
+}
+
+/* New node goes just after the first node holding num; "Your number Not
+ * Found In Linked List" when none does. */
+s_list *insert_after_num_pos(s_list *head, int num) {
+    return ring::insert_after_value(head, num);
+}
+
+/* New node goes just after position count / 2; "\nList Is Empty" for the empty list. */
+s_list *insert_middle(s_list *head) {
+    return ring::at_middle<insert_after_n_pos>(head);
+}
+
+/* New node becomes the second-to-last node; "\nLinked List Is Empty" for the empty list. */
+s_list *penultinate_node(s_list *head) {
+    return ring::insert_penultimate<add_begin>(head);
+}

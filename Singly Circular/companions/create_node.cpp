@@ -1,0 +1,11 @@
+/* Companion: called by the edition's modules, not part of the edition. */
+#include <scll.h>
+
+#include "ring_ops.h"
+
+/* Prompts "\nEnter The Data:", reads the value with "%d" (0 when no number can
+ * be read) and returns a new unlinked node holding it; null after "\nMalloc Is
+ * failed..." when memory runs out. */
+scll *create_node(void) {
+    return ring::create();
+}

@@ -1,0 +1,10 @@
+/* Companion: called by the edition's modules, not part of the edition. */
+#include <scll.h>
+
+#include "ring_ops.h"
+
+/* Removes the last node; the node before it links to the head. "\nLinked List
+ * Is empty" for the empty list. */
+scll *delete_end(scll *head) {
+    return ring::remove_last(head);
+}

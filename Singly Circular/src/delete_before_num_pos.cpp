@@ -1,0 +1,12 @@
+#include <scll.h>
+
+#include "ring_ops.h"
+
+/* Removes the node before the first node holding num, the values examined
+ * from position 2 on and the head's last: a match at position 2 removes the
+ * head, a match in the head removes the last node. "\nNumber is Not Found In
+ * Linked List" (a line) when no node holds num, "\nList Is empty" for the
+ * empty list. */
+scll *delete_before_num_pos(scll *head, int num) {
+    return ring::remove_before_value(head, num);
+}

@@ -1,0 +1,10 @@
+#include <scll.h>
+
+#include "ring_ops.h"
+
+/* Removes the node at pos, 1 <= pos <= count (the head through delete_begin,
+ * the last node through delete_end). "\nYour Position Is wrong" for any other
+ * pos, "\nList Is empty" for the empty list. */
+scll *delete_n_pos(scll *head, int pos) {
+    return ring::remove_at(head, pos);
+}

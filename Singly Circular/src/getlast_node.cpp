@@ -1,0 +1,8 @@
+#include <scll.h>
+
+#include "ring_ops.h"
+
+/* The node whose next is the head; null for the empty list. */
+scll *getlast_node(scll *head) {
+    return ring::last_of(head);
+}

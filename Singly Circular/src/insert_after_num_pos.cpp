@@ -1,0 +1,10 @@
+#include <scll.h>
+
+#include "ring_ops.h"
+
+/* New node (from create_node) goes just after the first node holding num;
+ * after the last node it links to the head. "Your number Not Found In Linked
+ * List" when no node holds num. */
+scll *insert_after_num_pos(scll *head, int num) {
+    return ring::insert_after_value(head, num);
+}

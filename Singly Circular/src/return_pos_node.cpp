@@ -1,0 +1,9 @@
+#include <scll.h>
+
+#include "ring_ops.h"
+
+/* Node at pos: pos <= 1 gives the head, past the count the walk goes around
+ * the ring. Null for the empty list, whatever pos. */
+scll *return_pos_node(scll *head, int pos) {
+    return ring::node_at(head, pos);
+}
