@@ -1,0 +1,15 @@
+#include <cstdio>
+
+#include "libsll.h"
+
+/* Releases the node at position count / 2 through delete_n_pos (a one-node
+ * list asks for position 0, which delete_n_pos refuses). An empty list gets
+ * "\nList Is Empty". */
+node *delete_at_middle(node *head) {
+    const int count = node_count(head);
+    if (!head) {
+        std::fputs("\nList Is Empty", stdout);
+        return nullptr;
+    }
+    return delete_n_pos(head, count / 2);
+}

@@ -1,0 +1,22 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "sll_internal.h"
+
+/* Releases the last node; a one-node list becomes empty. An empty list gets
+ * "\nLinked List Is empty". */
+node *delete_end(node *head) {
+    if (!head) {
+        std::fputs("\nLinked List Is empty", stdout);
+        return nullptr;
+    }
+    if (!head->next) {
+        std::free(head);
+        return nullptr;
+    }
+    node *prev = head;
+    while (prev->next->next)
+        prev = prev->next;
+    unlink_after(prev);
+    return head;
+}

@@ -1,0 +1,10 @@
+#include "libsll.h"
+
+/* The last node of the list; null for the empty list. */
+node *getlast_node(node *head) {
+    if (!head)
+        return nullptr;
+    while (head->next)
+        head = head->next;
+    return head;
+}

@@ -1,0 +1,15 @@
+#include <cstdio>
+
+#include "libsll.h"
+
+/* Adds a typed node after the first count / 2 nodes, through
+ * insert_after_n_pos (a one-node list asks for position 0, so the new node
+ * becomes the second). An empty list gets "\nList Is Empty" and stays empty. */
+node *insert_middle(node *head) {
+    const int count = node_count(head);
+    if (!head) {
+        std::fputs("\nList Is Empty", stdout);
+        return nullptr;
+    }
+    return insert_after_n_pos(head, count / 2);
+}

@@ -1,0 +1,30 @@
+#include <cstdio>
+
+#include "sll_internal.h"
+
+/* Adds a typed node that takes position pos, 1 <= pos <= count + 1; count + 1
+ * appends through insert_end. Other positions, 0 and below included, are
+ * refused with "\nSorry Your Given position Is Wrong.....". */
+node *insert_n_pos(node *head, int pos) {
+    if (pos > node_count(head)) {
+        if (pos != node_count(head) + 1) {
+            std::puts(position_wrong_line);
+            return head;
+        }
+    } else if (pos < 1) {
+        std::puts(position_wrong_line);
+        return head;
+    }
+    if (pos == node_count(head) + 1)
+        return insert_end(head);
+
+    node *fresh = create_node();
+    if (!fresh)
+        return head;
+    if (pos == 1) {
+        fresh->next = head;
+        return fresh;
+    }
+    link_after(return_pos_node(head, pos - 1), fresh);
+    return head;
+}
