@@ -12,14 +12,7 @@ namespace {
 
 using rbtest::build;
 using rbtest::shape;
-
-struct Tree {
-    RBNode *root = nullptr;
-    explicit Tree(RBNode *r = nullptr) : root(r) {}
-    ~Tree() { rb_free(root); }
-    Tree(const Tree &) = delete;
-    Tree &operator=(const Tree &) = delete;
-};
+using rbtest::Tree;
 
 TEST(SearchNode, FindsNodeWithParentAndGrandparent) {
     Tree t(build("20B(10B(5R,15R),30B)"));

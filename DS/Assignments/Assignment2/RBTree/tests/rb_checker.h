@@ -14,6 +14,15 @@
 
 namespace rbtest {
 
+// Owns a tree for the length of a test.
+struct Tree {
+    RBNode *root = nullptr;
+    explicit Tree(RBNode *r = nullptr) : root(r) {}
+    ~Tree() { rb_free(root); }
+    Tree(const Tree &) = delete;
+    Tree &operator=(const Tree &) = delete;
+};
+
 // Empty when the tree keeps its ordering and the red-black rules; otherwise a
 // description of the first breach found.
 std::string violations(const RBNode *root);

@@ -12,16 +12,8 @@ namespace {
 using rbtest::build;
 using rbtest::mirror_text;
 using rbtest::shape;
+using rbtest::Tree;
 using rbtest::violations;
-
-// Owns a tree for the length of a test.
-struct Tree {
-    RBNode *root = nullptr;
-    explicit Tree(RBNode *r = nullptr) : root(r) {}
-    ~Tree() { rb_free(root); }
-    Tree(const Tree &) = delete;
-    Tree &operator=(const Tree &) = delete;
-};
 
 std::vector<int> negated(std::vector<int> keys) {
     for (int &k : keys)
