@@ -1,0 +1,8 @@
+#include <sortsearch.h>
+
+int linear_search(const int *arr, int count, int key) {
+    for (int i = 0; i < count; ++i)
+        if (arr[i] == key)
+            return i;
+    return -1;
+}

@@ -1,0 +1,47 @@
+// The merge step shared by merge and mergesort.
+#pragma once
+
+#include <cstring>
+
+namespace sortsearch {
+
+// Merges the sorted runs [low, mid] and [mid + 1, high] of arr, both non-empty.
+// Ties take the left element, so the merge is stable.
+//
+// With scratch (room for the left run): the left run is copied out and the
+// output is written from low upward. Invariant: k = low + i + (j - mid - 1)
+// is always below j, so the output never overtakes the unread right run,
+// and once the left run is used up the rest of the right run is in place.
+//
+// Without scratch: the same comparisons in the same order, done in place by
+// shifting the left run up one place whenever a right element goes first.
+// Quadratic moves; used only when no scratch storage could be had.
+inline void merge_runs(int *arr, int low, int mid, int high, int *scratch) {
+    int j = mid + 1;
+    if (!scratch) {
+        // [i, j) is what remains of the left run; [j, high] of the right one.
+        for (int i = low; i < j && j <= high; ++i) {
+            if (arr[i] <= arr[j])
+                continue;
+            int right = arr[j];
+            std::memmove(arr + i + 1, arr + i, sizeof *arr * static_cast<unsigned>(j - i));
+            arr[i] = right;
+            ++j;
+        }
+        return;
+    }
+    int left_count = mid - low + 1;
+    std::memcpy(scratch, arr + low, sizeof *arr * static_cast<unsigned>(left_count));
+    int i = 0, k = low;
+    while (i < left_count && j <= high) {
+        int l = scratch[i], r = arr[j];
+        bool take_left = l <= r;
+        arr[k++] = take_left ? l : r;
+        i += take_left;
+        j += !take_left;
+    }
+    while (i < left_count)
+        arr[k++] = scratch[i++];
+}
+
+} // namespace sortsearch

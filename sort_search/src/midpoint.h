@@ -1,0 +1,11 @@
+// Midpoint of an inclusive index range, (low + high) / 2 truncated toward
+// zero, formed in 64 bits so that large indexes cannot overflow the sum.
+#pragma once
+
+namespace sortsearch {
+
+inline int midpoint(int low, int high) {
+    return static_cast<int>((static_cast<long long>(low) + high) / 2);
+}
+
+} // namespace sortsearch

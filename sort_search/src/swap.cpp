@@ -1,0 +1,7 @@
+#include <sortsearch.h>
+
+void swap(int *a, int *b) {
+    int t = *a;
+    *a = *b;
+    *b = t;
+}

@@ -1,0 +1,303 @@
+// The five sorts, merge and partition against sorted copies made by the
+// standard library.
+#include <sortsearch.h>
+
+#include <harness/harness.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int guard = 777777;
+constexpr int pad = 2; // guard cells on each side of the sorted range
+
+int newlines(const std::string &s) {
+    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
+
+// Every sort as (array, count); the range sorts get [0, count - 1].
+struct Sort {
+    const char *name;
+    std::function<void(int *, int)> run;
+    int max_size; // the quadratic sorts stay small
+};
+
+const Sort sorts[] = {
+    {"bubble", bubble_sort, 1000},
+    {"selection", selection_sort, 1000},
+    {"insertion", insertion_sort, 1000},
+    {"merge", [](int *a, int n) { mergesort(a, 0, n - 1); }, 1 << 30},
+    {"quick", [](int *a, int n) { quicksort(a, 0, n - 1); }, 1 << 30},
+};
+
+using Shape = std::vector<int> (*)(int n, std::mt19937 &rng);
+
+struct Input {
+    const char *name;
+    Shape make;
+};
+
+const Input inputs[] = {
+    {"random",
+     [](int n, std::mt19937 &rng) {
+         std::vector<int> v(n);
+         for (int &x : v)
+             x = static_cast<int>(rng());
+         return v;
+     }},
+    {"sorted",
+     [](int n, std::mt19937 &) {
+         std::vector<int> v(n);
+         for (int i = 0; i < n; ++i)
+             v[i] = i * 3 - n;
+         return v;
+     }},
+    {"reversed",
+     [](int n, std::mt19937 &) {
+         std::vector<int> v(n);
+         for (int i = 0; i < n; ++i)
+             v[i] = n - i;
+         return v;
+     }},
+    {"all_equal", [](int n, std::mt19937 &) { return std::vector<int>(n, 42); }},
+    {"negative",
+     [](int n, std::mt19937 &rng) {
+         std::vector<int> v(n);
+         for (int &x : v)
+             x = -static_cast<int>(rng() % 1000) - 1;
+         return v;
+     }},
+    {"few_distinct_with_extremes",
+     [](int n, std::mt19937 &rng) {
+         constexpr int values[] = {-2147483647 - 1, -1, 0, 1, 2147483647};
+         std::vector<int> v(n);
+         for (int &x : v)
+             x = values[rng() % 5];
+         return v;
+     }},
+};
+
+void PrintTo(const Sort &s, std::ostream *os) {
+    *os << s.name;
+}
+void PrintTo(const Input &i, std::ostream *os) {
+    *os << i.name;
+}
+
+const int sizes[] = {0, 1, 2, 3, 5, 8, 17, 100, 1000, 20000};
+
+class SortCase : public ::testing::TestWithParam<std::tuple<Sort, Input>> {};
+
+TEST_P(SortCase, MatchesStandardSortForEverySize) {
+    const auto &[sort, shape] = GetParam();
+    std::mt19937 rng(2024);
+    for (int n : sizes) {
+        if (n > sort.max_size)
+            continue;
+        std::vector<int> data = shape.make(n, rng);
+        std::vector<int> expected = data;
+        std::sort(expected.begin(), expected.end());
+
+        // The range sits between guard cells that no sort may touch.
+        std::vector<int> arr(pad, guard);
+        arr.insert(arr.end(), data.begin(), data.end());
+        arr.insert(arr.end(), pad, guard);
+        auto out = harness::capture([&] { sort.run(arr.data() + pad, n); });
+
+        std::vector<int> sorted(arr.begin() + pad, arr.end() - pad);
+        EXPECT_EQ(sorted, expected) << "n = " << n;
+        EXPECT_EQ(std::vector<int>(arr.begin(), arr.begin() + pad), std::vector<int>(pad, guard));
+        EXPECT_EQ(std::vector<int>(arr.end() - pad, arr.end()), std::vector<int>(pad, guard));
+        // Only merge sort prints: one newline per merge, n - 1 for n elements.
+        int lines = std::string(sort.name) == "merge" ? std::max(n - 1, 0) : 0;
+        EXPECT_EQ(out.out, std::string(lines, '\n')) << "n = " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SortCase, ::testing::Combine(::testing::ValuesIn(sorts), ::testing::ValuesIn(inputs)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST(Sorts, EmptyOrReversedRangeChangesNothing) {
+    int arr[] = {3, 1, 2};
+    auto out = harness::capture([&] {
+        bubble_sort(arr, -1);
+        selection_sort(arr, -2147483647 - 1);
+        insertion_sort(arr, 0);
+        mergesort(arr, 2, 1);
+        mergesort(arr, 1, 1);
+        quicksort(arr, 2, 0);
+    });
+    EXPECT_EQ(std::vector<int>(arr, arr + 3), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(out.out, "");
+}
+
+TEST(Sorts, SubrangeOnly) {
+    int arr[] = {9, 8, 7, 6, 5, 4};
+    auto out = harness::capture([&] { mergesort(arr, 1, 4); });
+    EXPECT_EQ(std::vector<int>(arr, arr + 6), (std::vector<int>{9, 5, 6, 7, 8, 4}));
+    EXPECT_EQ(out.out, "\n\n\n");
+    quicksort(arr, 0, 2);
+    EXPECT_EQ(std::vector<int>(arr, arr + 6), (std::vector<int>{5, 6, 9, 7, 8, 4}));
+}
+
+struct PartitionCase {
+    const char *name;
+    std::vector<int> arr;
+    int low, high;
+    std::vector<int> after;
+    int pivot_index;
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const PartitionCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const PartitionCase partition_cases[] = {
+    {"three_one_two", {3, 1, 2}, 0, 2, {1, 2, 3}, 1},
+    // Lomuto's exact arrangement: 2 and 1 move forward in order, the pivot
+    // changes places with the first larger element.
+    {"exact_arrangement", {5, 2, 8, 1, 9, 3}, 0, 5, {2, 1, 3, 5, 9, 8}, 2},
+    {"all_equal_returns_high", {4, 4, 4, 4}, 0, 3, {4, 4, 4, 4}, 3},
+    {"sorted_unchanged", {1, 2, 3, 4}, 0, 3, {1, 2, 3, 4}, 3},
+    {"pivot_smallest", {5, 6, 7, 1}, 0, 3, {1, 6, 7, 5}, 0},
+    {"subrange", {9, 3, 1, 2, 0}, 1, 3, {9, 1, 2, 3, 0}, 2},
+    {"single_element", {7, 3}, 1, 1, {7, 3}, 1},
+    {"empty_range_untouched", {7, 3}, 1, 0, {7, 3}, 1},
+};
+
+class Partition : public ::testing::TestWithParam<PartitionCase> {};
+
+TEST_P(Partition, ArrangesAroundLastElement) {
+    PartitionCase c = GetParam();
+    EXPECT_EQ(partition(c.arr.data(), c.low, c.high), c.pivot_index);
+    EXPECT_EQ(c.arr, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Partition, ::testing::ValuesIn(partition_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Partition, SplitsRandomRanges) {
+    std::mt19937 rng(7);
+    for (int n = 1; n < 200; n += 7) {
+        std::vector<int> v(n);
+        for (int &x : v)
+            x = static_cast<int>(rng() % 20) - 10;
+        int pivot = v.back();
+        int p = partition(v.data(), 0, n - 1);
+        ASSERT_EQ(v[p], pivot);
+        for (int i = 0; i < p; ++i)
+            EXPECT_LE(v[i], pivot);
+        for (int i = p + 1; i < n; ++i)
+            EXPECT_GT(v[i], pivot);
+    }
+}
+
+struct MergeCase {
+    const char *name;
+    std::vector<int> arr;
+    int low, mid, high;
+    std::vector<int> after;
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const MergeCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const MergeCase merge_cases[] = {
+    {"interleaved", {1, 4, 7, 2, 3, 9}, 0, 2, 5, {1, 2, 3, 4, 7, 9}},
+    {"right_first", {5, 6, 1, 2}, 0, 1, 3, {1, 2, 5, 6}},
+    {"left_first", {1, 2, 5, 6}, 0, 1, 3, {1, 2, 5, 6}},
+    {"uneven_runs", {2, 1, 3, 4, 5}, 0, 0, 4, {1, 2, 3, 4, 5}},
+    {"subrange", {9, 4, 8, 0, 3}, 1, 2, 4, {9, 0, 3, 4, 8}},
+    {"empty_left_run", {3, 2, 1}, 1, 0, 2, {3, 2, 1}},
+    {"empty_right_run", {3, 2, 1}, 0, 2, 2, {3, 2, 1}},
+};
+
+class Merge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(Merge, MergesRunsWithOrWithoutScratch) {
+    const MergeCase &c = GetParam();
+    std::vector<int> arr = c.arr;
+    auto out = harness::capture([&] { merge(arr.data(), c.low, c.mid, c.high); });
+    EXPECT_EQ(arr, c.after);
+    EXPECT_EQ(out.out, ""); // only mergesort prints
+    // When the heap refuses scratch storage, the in-place path gives the same.
+    arr = c.arr;
+    {
+        harness::AllocFailure no_heap;
+        merge(arr.data(), c.low, c.mid, c.high);
+    }
+    EXPECT_EQ(arr, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Merge, ::testing::ValuesIn(merge_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Without heap scratch the merges run in place: same result, same newlines.
+TEST(MergeSort, WithoutHeapSortsInPlace) {
+    std::mt19937 rng(11);
+    std::vector<int> arr(3000);
+    for (int &x : arr)
+        x = static_cast<int>(rng() % 100);
+    std::vector<int> expected = arr;
+    std::sort(expected.begin(), expected.end());
+    int refused = 0;
+    auto out = harness::capture([&] {
+        harness::AllocFailure no_heap;
+        mergesort(arr.data(), 0, 2999);
+        refused = no_heap.failed();
+    });
+    EXPECT_GE(refused, 1);
+    EXPECT_EQ(arr, expected);
+    EXPECT_EQ(newlines(out.out), 2999);
+}
+
+// Right parts of two elements pile up: [S(k-1), 3k+1, 3k+2, 3k] partitions
+// into [S(k-1), 3k, 3k+2, 3k+1], leaving {3k+2, 3k+1} to wait while S(k-1)
+// is sorted, so k ranges wait at once.
+std::vector<int> piling_input(int k) {
+    std::vector<int> v;
+    for (int level = 1; level <= k; ++level) {
+        v.push_back(3 * level + 1);
+        v.push_back(3 * level + 2);
+        v.push_back(3 * level);
+    }
+    return v;
+}
+
+TEST(QuickSort, ManyWaitingRanges) {
+    std::vector<int> arr = piling_input(500);
+    std::vector<int> expected = arr;
+    std::sort(expected.begin(), expected.end());
+    quicksort(arr.data(), 0, static_cast<int>(arr.size()) - 1);
+    EXPECT_EQ(arr, expected);
+}
+
+// When the waiting ranges cannot get more room, the rest is still sorted.
+TEST(QuickSort, ManyWaitingRangesWithoutHeap) {
+    std::vector<int> arr = piling_input(500);
+    std::vector<int> expected = arr;
+    std::sort(expected.begin(), expected.end());
+    int refused = 0;
+    {
+        harness::AllocFailure no_heap;
+        quicksort(arr.data(), 0, static_cast<int>(arr.size()) - 1);
+        refused = no_heap.failed();
+    }
+    EXPECT_GE(refused, 1);
+    EXPECT_EQ(arr, expected);
+}
+
+} // namespace
