@@ -1,0 +1,154 @@
+#include "live_process.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#ifndef LINKING_DEMOS_EMULATOR
+#define LINKING_DEMOS_EMULATOR ""
+#endif
+
+namespace linking_demos {
+
+namespace {
+
+int decode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void close_fd(int &fd) {
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+bool emulated() {
+    return std::strlen(LINKING_DEMOS_EMULATOR) > 0;
+}
+
+LiveProcess::LiveProcess(const std::string &program) {
+    std::vector<std::string> argv_text;
+    if (emulated())
+        argv_text.emplace_back(LINKING_DEMOS_EMULATOR);
+    argv_text.push_back(program);
+    std::vector<char *> argv;
+    for (auto &a : argv_text)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
+        throw std::runtime_error("LiveProcess: pipe failed");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_ = fork();
+    if (pid_ < 0)
+        throw std::runtime_error("LiveProcess: fork failed");
+    if (pid_ == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        dup2(null, 2);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+}
+
+LiveProcess::~LiveProcess() {
+    close_fd(in_);
+    close_fd(out_);
+    if (running()) {
+        kill(pid_, SIGKILL);
+        wait(milliseconds(10000));
+    }
+}
+
+bool LiveProcess::running() {
+    if (status_ >= 0)
+        return false;
+    int status = 0;
+    pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_)
+        status_ = decode(status);
+    return done == 0;
+}
+
+std::string LiveProcess::read_lines(int lines, milliseconds timeout) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::count(text.begin(), text.end(), '\n') < lines) {
+        auto left =
+            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{out_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        char buf[256];
+        ssize_t n = read(out_, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+void LiveProcess::send_and_close(std::string_view text) {
+    if (!text.empty() && write(in_, text.data(), text.size()) < 0)
+        throw std::runtime_error("LiveProcess: write failed");
+    close_fd(in_);
+}
+
+long LiveProcess::cpu_ticks() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the parenthesised command name; utime and stime are
+    // the 12th and 13th of them.
+    auto close_paren = line.rfind(')');
+    if (close_paren == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(close_paren + 1));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12)
+            ticks += std::stol(field);
+    return ticks;
+}
+
+int LiveProcess::wait(milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(5));
+    return status_;
+}
+
+std::string host_output(const std::string &command) {
+    std::string text;
+    if (std::FILE *pipe = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+            text.append(buf, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+} // namespace linking_demos
