@@ -20,11 +20,15 @@ inline void *verdict(bool valid) {
 // A block extent that runs on to the last row or column of the grid.
 constexpr int to_edge = 0;
 
-// Checks the block of cells from (row, col), `rows` high and `cols` wide
-// (to_edge: through the grid's edge), row by row, with the caller's table of
-// ten flags. False at the first value seen twice or outside 0..9, and for a
-// block that does not lie inside the grid.
-inline bool all_different(int (&seen)[max_value + 1], int row, int col, int rows, int cols) {
+// Checks the block of cells from the start cell `param` points to (an arg),
+// `rows` high and `cols` wide (to_edge: through the grid's edge), row by row,
+// with the caller's table of ten flags. False at the first value seen twice or
+// outside 0..9, and for a missing start or a block not inside the grid.
+inline bool all_different(int (&seen)[max_value + 1], const void *param, int rows, int cols) {
+    const arg *start = static_cast<const arg *>(param);
+    if (!start)
+        return false;
+    const int row = start->row_index, col = start->col_index;
     if (row < 0 || row >= grid_size || col < 0 || col >= grid_size)
         return false;
     const int row_end = rows == to_edge ? grid_size : row + rows;
