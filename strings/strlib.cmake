@@ -35,5 +35,6 @@ collection_deliverable(chr_add_instr_unit KIND object TARGET strings_chr_add_ins
     DEFINES chr_add_instr)
 
 collection_test(strlib_test SOURCES ${strings_dir}/tests/str_lib_test.cpp LIBS strlib)
+target_include_directories(strlib_test PRIVATE ${PROJECT_SOURCE_DIR}/Experiments/Replace_word/tests)
 collection_test(str_primitives_test SOURCES ${strings_dir}/tests/str_primitives_test.cpp
     LIBS strings_str_squeeze strings_snappend strings_rem_sstr strings_chr_add_instr strlib)

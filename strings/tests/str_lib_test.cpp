@@ -1,6 +1,8 @@
 // The string library: length, forward copy (also over itself) and search.
 #include "str_lib.h"
 
+#include "search_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,25 +52,7 @@ TEST(StrCpy, MovesTheTailOfAStringLeftOverItself) {
 }
 
 TEST(SubStr, FindsTheFirstOccurrenceOrNull) {
-    struct Case {
-        const char *name, *text, *part;
-        int want; // index, or -1 for null
-    } cases[] = {
-        {"at_start", "hello world", "hel", 0}, {"in_middle", "hello world", "lo w", 3},
-        {"at_end", "hello world", "rld", 8},   {"whole_text", "abc", "abc", 0},
-        {"first_of_two", "abab", "ab", 0},     {"after_false_start", "aab", "ab", 1},
-        {"one_character", "abcb", "b", 1},     {"absent", "abc", "abd", -1},
-        {"longer_than_text", "ab", "abc", -1}, {"case_differs", "Hello", "hello", -1},
-        {"empty_part", "abc", "", -1},         {"empty_text_and_part", "", "", -1},
-        {"empty_text", "", "a", -1},
-    };
-    for (const Case &c : cases) {
-        const char *got = sub_str(c.text, c.part);
-        if (c.want < 0)
-            EXPECT_EQ(got, nullptr) << c.name;
-        else
-            EXPECT_EQ(got, c.text + c.want) << c.name;
-    }
+    search_cases::expect_first_occurrence(sub_str);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -62,13 +63,29 @@ bool is_work_file(std::FILE *fp) {
            named.st_dev == work.st_dev && named.st_ino == work.st_ino;
 }
 
-enum class Copy { ok, read_failed, write_failed };
+enum class Copy { ok, read_failed, write_failed, nul_byte };
+
+/* True when the piece fgets stored in line holds a NUL byte of its own: line
+ * was filled with non-zero bytes before the read, so the terminator fgets
+ * wrote is the last zero byte, and an earlier one came from the file. */
+bool holds_nul_byte(const char *line, int size) {
+    int end = size - 1;
+    while (line[end] != '\0')
+        --end;
+    return std::strlen(line) != static_cast<size_t>(end);
+}
 
 /* Copies from -> to piece by piece (a line, or 999 characters of a longer
- * one), replacing oldword by newword in each piece when oldword is given. */
+ * one), replacing oldword by newword in each piece when oldword is given.
+ * A piece holding a NUL byte stops the copy: fputs would drop the rest of it. */
 Copy copy_pieces(std::FILE *from, std::FILE *to, const char *oldword, const char *newword) {
     char line[REPLACE_LINE_SIZE];
-    while (std::fgets(line, sizeof line, from) != nullptr) {
+    for (;;) {
+        std::memset(line, 0xff, sizeof line);
+        if (std::fgets(line, sizeof line, from) == nullptr)
+            break;
+        if (holds_nul_byte(line, sizeof line))
+            return Copy::nul_byte;
         if (oldword != nullptr)
             replace_words(line, oldword, newword);
         if (std::fputs(line, to) == EOF)
@@ -109,6 +126,11 @@ int main() {
     fp.close();
     if (pass1 == Copy::read_failed) {
         std::perror("Cannot read file");
+        return -1;
+    }
+    if (pass1 == Copy::nul_byte) {
+        std::fprintf(stderr, "Refusing to rewrite %s: it holds NUL bytes, which would be lost\n",
+                     filename.text);
         return -1;
     }
     if (!ftemp.close() || pass1 == Copy::write_failed) {

@@ -24,8 +24,7 @@ using Faults = std::vector<std::pair<std::string, std::string>>;
 // Environment variables of the fault injector, set for one run.
 class FaultEnv {
   public:
-    explicit FaultEnv(Faults vars)
-        : vars_(std::move(vars)) {
+    explicit FaultEnv(Faults vars) : vars_(std::move(vars)) {
         for (const auto &[name, value] : vars_)
             setenv(name.c_str(), value.c_str(), 1);
     }
@@ -163,44 +162,33 @@ TEST_F(ReplaceWordTool, EndOfInputAtEachPromptLeavesThatTextEmpty) {
     }
 }
 
-TEST_F(ReplaceWordTool, FullDiskDuringTheRewriteKeepsTheTextInTheWorkFile) {
-    const std::string kept = "Cannot write file: No space left on device\n"
-                             "The replaced text is kept in temp.txt\n";
+TEST_F(ReplaceWordTool, FullDiskNeverLosesTheText) {
+    // Before the rewrite the named file is untouched; during it the replaced
+    // text stays in the work file.
+    const std::string no_space = "Cannot write file: No space left on device\n";
+    const std::string kept = no_space + "The replaced text is kept in temp.txt\n";
     struct Case {
         const char *name;
         Faults faults;
+        bool rewriting;
     } cases[] = {
-        {"write_fails", {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "20"}}},
-        {"no_room_at_all", {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "0"}}},
-        {"close_fails", {{"FAULT_CLOSE", "story.txt"}}},
+        {"work_file_write_fails", {{"FAULT_FULL", "temp.txt"}, {"FAULT_ROOM", "20"}}, false},
+        {"work_file_close_fails", {{"FAULT_CLOSE", "temp.txt"}}, false},
+        {"rewrite_fails", {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "20"}}, true},
+        {"rewrite_finds_no_room", {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "0"}}, true},
+        {"rewrite_close_fails", {{"FAULT_CLOSE", "story.txt"}}, true},
     };
     for (const Case &c : cases) {
         harness::write_file(path("story.txt"), kStory);
         FaultEnv env(c.faults);
         const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
         EXPECT_EQ(r.out, kPrompts) << c.name;
-        EXPECT_EQ(r.err, kept) << c.name;
+        EXPECT_EQ(r.err, c.rewriting ? kept : no_space) << c.name;
         EXPECT_EQ(r.status, kFailed) << c.name;
-        EXPECT_EQ(work(), kReplaced) << c.name;
-    }
-}
-
-TEST_F(ReplaceWordTool, FullDiskBeforeTheRewriteLeavesTheFileUntouched) {
-    struct Case {
-        const char *name;
-        Faults faults;
-    } cases[] = {
-        {"write_fails", {{"FAULT_FULL", "temp.txt"}, {"FAULT_ROOM", "20"}}},
-        {"close_fails", {{"FAULT_CLOSE", "temp.txt"}}},
-    };
-    for (const Case &c : cases) {
-        harness::write_file(path("story.txt"), kStory);
-        FaultEnv env(c.faults);
-        const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
-        EXPECT_EQ(r.out, kPrompts) << c.name;
-        EXPECT_EQ(r.err, "Cannot write file: No space left on device\n") << c.name;
-        EXPECT_EQ(r.status, kFailed) << c.name;
-        EXPECT_EQ(harness::read_file(path("story.txt")), kStory) << c.name;
+        if (c.rewriting)
+            EXPECT_EQ(work(), kReplaced) << c.name;
+        else
+            EXPECT_EQ(harness::read_file(path("story.txt")), kStory) << c.name;
     }
 }
 
@@ -215,6 +203,17 @@ TEST_F(ReplaceWordTool, AllocationFailureOpensNothing) {
         EXPECT_FALSE(exists(path("temp.txt"))) << nth;
         EXPECT_EQ(harness::read_file(path("story.txt")), kStory) << nth;
     }
+}
+
+TEST_F(ReplaceWordTool, RefusesAFileHoldingNulBytes) {
+    // fgets and fputs would drop what follows a NUL byte in its piece.
+    const std::string text("the cat\n\0cat\nthe end\n", 21);
+    harness::write_file(path("data.bin"), text);
+    const auto r = run("data.bin\ncat\ndog\n");
+    EXPECT_EQ(r.out, kPrompts);
+    EXPECT_EQ(r.err, "Refusing to rewrite data.bin: it holds NUL bytes, which would be lost\n");
+    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(harness::read_file(path("data.bin")), text);
 }
 
 TEST_F(ReplaceWordTool, UnreadableFileLeavesNothingRewritten) {
