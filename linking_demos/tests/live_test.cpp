@@ -145,9 +145,8 @@ TEST_P(Spin, EveryPassOfTheLoopLoadsGVar) {
     EXPECT_TRUE(found_loop) << dis;
 }
 
-// Left spinning, then a debugger writes 42 into g_var: the loop sees it on
-// its next pass and the program ends with that status.  If the debugger
-// comes before the store of 5, it first lets the program run up to it.
+// Left spinning, then the debugger script of the README writes 42 into g_var:
+// the loop sees it on its next pass and the program ends with that status.
 TEST_P(Spin, EndsWithTheValueADebuggerWritesIntoGVar) {
     if (emulated())
         GTEST_SKIP() << "the debugger attaches to native programs only";
@@ -156,19 +155,8 @@ TEST_P(Spin, EndsWithTheValueADebuggerWritesIntoGVar) {
         std::this_thread::sleep_for(milliseconds(10));
     ASSERT_TRUE(p.running()) << "ended on its own";
 
-    const std::string script = harness::temp_dir() + "/write_g_var.gdb";
-    harness::write_file(script, "set pagination off\n"
-                                "set confirm off\n"
-                                "if g_var != 5\n"
-                                "  watch g_var\n"
-                                "  continue\n"
-                                "  delete\n"
-                                "end\n"
-                                "set var g_var = 42\n"
-                                "detach\n"
-                                "quit\n");
     std::string log = host_output("timeout 120 gdb -nx -batch -p " + std::to_string(p.pid()) +
-                                  " -x '" + script + "' 2>&1");
+                                  " -x '" STOP_SPIN_SCRIPT "' 2>&1");
     EXPECT_EQ(p.wait(milliseconds(30000)), 42) << log;
 }
 
