@@ -45,15 +45,20 @@ s_list *insert_befor_n_pos(s_list *head, int pos) {
 }
 
 /* New node goes just after the node at pos (pos <= 0: after the head;
- * pos = count appends; on the empty list pos <= 0 makes a one-node ring).
- * Refuses pos > count with "\nSorry Your Given position Is Wrong.....". */
+ * pos = count appends, so pos 0 on the empty list makes a one-node ring).
+ * Refuses pos > count, and a negative pos on the empty list, with
+ * "\nSorry Your Given position Is Wrong.....". */
 s_list *insert_after_n_pos(s_list *head, int pos) {
     if (node_count(head) < pos) {
         std::puts(kSorryPosWrong);
         return head;
     }
-    if (node_count(head) == pos || !head)
+    if (node_count(head) == pos)
         return add_end(head);
+    if (!head) { /* a negative pos on the empty list: no node to link after */
+        std::puts(kSorryPosWrong);
+        return head;
+    }
     if (s_list *fresh = create_node())
         ring::link_after(return_pos_node(head, pos), fresh);
     return head;

@@ -246,29 +246,28 @@ static inline s_list *remove_at(s_list *head, int pos) {
     return head;
 }
 
-/* Removes the node at pos when it is neither the head nor the last node,
- * 2 <= pos <= count - 1; position 1 is refused. */
-static inline s_list *remove_inner(s_list *head, int pos) {
+/* Removes the successor of the node at position pos + ahead, for
+ * first <= pos <= count - 1: the removed node is never the head. */
+static inline s_list *remove_following(s_list *head, int pos, int first, int ahead) {
     if (reports_empty(head, kEmptyForDeletion))
         return head;
-    if (pos <= 1 || pos >= node_count(head)) {
+    if (pos < first || pos >= node_count(head)) {
         std::printf("%s", kPosWrong);
         return head;
     }
-    drop_after(node_at(head, pos - 1));
+    drop_after(node_at(head, pos + ahead));
     return head;
+}
+
+/* Removes the node at pos when it is neither the head nor the last node,
+ * 2 <= pos <= count - 1; position 1 is refused. */
+static inline s_list *remove_inner(s_list *head, int pos) {
+    return remove_following(head, pos, 2, -1);
 }
 
 /* Removes the node after position pos, 1 <= pos <= count - 1. */
 static inline s_list *remove_after_pos(s_list *head, int pos) {
-    if (reports_empty(head, kEmptyForDeletion))
-        return head;
-    if (pos <= 0 || pos >= node_count(head)) {
-        std::printf("%s", kPosWrong);
-        return head;
-    }
-    drop_after(node_at(head, pos));
-    return head;
+    return remove_following(head, pos, 1, 0);
 }
 
 /* Removes the node after the first node holding num, unless that is the last node. */

@@ -42,7 +42,7 @@ TEST(CsllInsert, AtPosition) {
 TEST(CsllInsert, AfterPosition) {
     check_table(with_arg(insert_after_n_pos),
                 {{"empty list, pos 0: two counts", {}, 0, E + E + kPrompt, {kNew}},
-                 {"empty list, negative pos as pos 0", {}, -2, E + E + kPrompt, {kNew}},
+                 {"empty list, negative pos", {}, -2, E + E + kSorryPosWrong, {}},
                  {"empty list, pos 1", {}, 1, E + kSorryPosWrong, {}},
                  {"one node, pos 0", {1}, 0, kPrompt, {1, kNew}},
                  {"one node, pos 1 appends", {1}, 1, kPrompt, {1, kNew}},

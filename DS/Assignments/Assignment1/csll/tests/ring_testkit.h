@@ -258,6 +258,16 @@ class Model {
         return true;
     }
 
+    // The positional deletions: index goes when lo <= pos <= hi.
+    void erase_in_range(int pos, int lo, int hi, int index) {
+        if (refuse_empty(kEmptyForDeletion))
+            return;
+        if (pos < lo || pos > hi)
+            out_ += kPosWrong;
+        else
+            erase_at(index);
+    }
+
     void apply(Rule rule, int arg) {
         switch (rule) {
         case Rule::InsertFront:
@@ -286,8 +296,12 @@ class Model {
                 out_ += kSorryPosWrong;
                 return;
             }
-            if (count() == arg || v.empty())
+            if (count() == arg)
                 return create_at(n());
+            if (v.empty()) {
+                out_ += kSorryPosWrong;
+                return;
+            }
             return create_at(arg < 1 ? 1 : arg);
         case Rule::InsertBeforeValue:
         case Rule::InsertAfterValue: {
@@ -319,29 +333,11 @@ class Model {
                 erase_at(n() - 1);
             return;
         case Rule::DeleteAtPos:
-            if (refuse_empty(kEmptyForDeletion))
-                return;
-            if (arg < 1 || arg > n())
-                out_ += kPosWrong;
-            else
-                erase_at(arg - 1);
-            return;
+            return erase_in_range(arg, 1, n(), arg - 1);
         case Rule::DeleteInner:
-            if (refuse_empty(kEmptyForDeletion))
-                return;
-            if (arg < 2 || arg > n() - 1)
-                out_ += kPosWrong;
-            else
-                erase_at(arg - 1);
-            return;
+            return erase_in_range(arg, 2, n() - 1, arg - 1);
         case Rule::DeleteAfterPos:
-            if (refuse_empty(kEmptyForDeletion))
-                return;
-            if (arg < 1 || arg > n() - 1)
-                out_ += kPosWrong;
-            else
-                erase_at(arg);
-            return;
+            return erase_in_range(arg, 1, n() - 1, arg);
         case Rule::DeleteAfterValue: {
             if (refuse_empty(kEmptyForDeletion))
                 return;
