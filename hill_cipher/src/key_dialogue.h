@@ -1,0 +1,48 @@
+// The key entry dialogue, shared by get_key_matrix and the Hill cipher
+// driver: both read their key with exactly this code, and both leave
+// my_atoi to the link.
+#pragma once
+
+#include <my_atoi.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+
+namespace {
+
+// One typed entry: at most 99 characters plus the terminator.
+constexpr int entry_line_size = 100;
+
+// Reads row x col entries, row after row, into key_matrix[i * col + j] and
+// echoes them. Returns 1, or 0 after reporting end of input or a refused
+// entry through perror; the entries read before stay stored.
+int read_key_matrix(int row, int col, int *key_matrix) {
+    std::printf("%dx%d key matrix\n", row, col);
+    for (int i = 0; i < row; ++i) {
+        for (int j = 0; j < col; ++j) {
+            std::printf("key_matrix[%d][%d] : ", i, j);
+            char ch_num[entry_line_size];
+            // The report describes this read's own error, not an older one.
+            errno = 0;
+            if (!std::fgets(ch_num, entry_line_size, stdin)) {
+                std::perror("Enter numbers");
+                return 0;
+            }
+            int num = my_atoi(ch_num);
+            if (num == -1) {
+                std::perror("Not a valid no");
+                return 0;
+            }
+            key_matrix[static_cast<std::size_t>(i) * col + j] = num;
+        }
+    }
+    for (int i = 0; i < row; ++i) {
+        for (int j = 0; j < col; ++j)
+            std::printf("%d ", key_matrix[static_cast<std::size_t>(i) * col + j]);
+        std::putchar('\n');
+    }
+    return 1;
+}
+
+} // namespace
