@@ -44,12 +44,25 @@ const std::string identity = "1.000000 0.000000 0.000000 \n"
 const std::string no_inverse =
     "The key has no inverse (Det = 0 modulo 26): the text cannot be decrypted\n";
 
+// The printed result after the echo of the key: the encryption up to the
+// "Det" line, then (when the key has an inverse) the inverse, the transpose
+// and the decryption.
 struct Case {
     const char *name;
     std::string text_line;
     Key key;
-    std::string after_echo; // standard output after the echo of the key
-    std::string err = "";
+    std::string encryption;
+    std::string inverse = "";   // empty: no inverse, the program stops after "Det"
+    std::string inverse_t = ""; // empty: the inverse is symmetric
+    std::string decryption = "";
+
+    std::string out() const {
+        if (inverse.empty())
+            return encryption;
+        return encryption + title + inverse + transpose +
+               (inverse_t.empty() ? inverse : inverse_t) + decryption;
+    }
+    std::string err() const { return inverse.empty() ? no_inverse : ""; }
 };
 
 void PrintTo(const Case &c, std::ostream *os) {
@@ -60,92 +73,96 @@ const Case cases[] = {
     {"identity_act",
      "ACT\n",
      {1, 0, 0, 0, 1, 0, 0, 0, 1},
-     "0 \n2 \n19 \n0 A \n2 C \n19 T \nDet = 1\n" + title + identity + transpose + identity +
-         "0 \n2 \n19 \nA \nC \nT \n"},
+     "0 \n2 \n19 \n0 A \n2 C \n19 T \nDet = 1\n",
+     identity,
+     "",
+     "0 \n2 \n19 \nA \nC \nT \n"},
     // The stored third lies just below 1/3: three times it, kept in extended
     // precision, truncates to 0.
     {"third_truncates_to_zero",
      "BAA\n",
      {3, 0, 0, 0, 1, 0, 0, 0, 1},
-     "3 \n0 \n0 \n3 D \n0 A \n0 A \nDet = 3\n" + title +
-         "0.333333 0.000000 0.000000 \n0.000000 1.000000 0.000000 \n"
-         "0.000000 0.000000 1.000000 \n" +
-         transpose +
-         "0.333333 0.000000 0.000000 \n0.000000 1.000000 0.000000 \n"
-         "0.000000 0.000000 1.000000 \n"
-         "0 \n0 \n0 \nA \nA \nA \n"},
+     "3 \n0 \n0 \n3 D \n0 A \n0 A \nDet = 3\n",
+     "0.333333 0.000000 0.000000 \n0.000000 1.000000 0.000000 \n0.000000 0.000000 1.000000 \n",
+     "",
+     "0 \n0 \n0 \nA \nA \nA \n"},
     // Zero cofactors divided by -1 are negative zeros.
     {"swapped_rows_negative_zeros",
      "ACT\n",
      {0, 1, 0, 1, 0, 0, 0, 0, 1},
-     "2 \n0 \n19 \n2 C \n0 A \n19 T \nDet = -1\n" + title +
-         "-0.000000 1.000000 -0.000000 \n1.000000 -0.000000 -0.000000 \n"
-         "-0.000000 -0.000000 1.000000 \n" +
-         transpose +
-         "-0.000000 1.000000 -0.000000 \n1.000000 -0.000000 -0.000000 \n"
-         "-0.000000 -0.000000 1.000000 \n"
-         "0 \n2 \n19 \nA \nC \nT \n"},
+     "2 \n0 \n19 \n2 C \n0 A \n19 T \nDet = -1\n",
+     "-0.000000 1.000000 -0.000000 \n1.000000 -0.000000 -0.000000 \n"
+     "-0.000000 -0.000000 1.000000 \n",
+     "",
+     "0 \n2 \n19 \nA \nC \nT \n"},
     {"determinant_minus_27",
      "ACT\n",
      {3, 0, 0, 0, 3, 0, 0, 0, -3},
-     "0 \n6 \n-57 \n0 A \n6 G \n-5 < \nDet = -1\n" + title +
-         "9.000000 -0.000000 -0.000000 \n-0.000000 9.000000 -0.000000 \n"
-         "-0.000000 -0.000000 -9.000000 \n" +
-         transpose +
-         "9.000000 -0.000000 -0.000000 \n-0.000000 9.000000 -0.000000 \n"
-         "-0.000000 -0.000000 -9.000000 \n"
-         "0 \n2 \n19 \nA \nC \nT \n"},
+     "0 \n6 \n-57 \n0 A \n6 G \n-5 < \nDet = -1\n",
+     "9.000000 -0.000000 -0.000000 \n-0.000000 9.000000 -0.000000 \n"
+     "-0.000000 -0.000000 -9.000000 \n",
+     "",
+     "0 \n2 \n19 \nA \nC \nT \n"},
     {"determinant_27",
      "ACT\n",
      {3, 0, 0, 0, 3, 0, 0, 0, 3},
-     "0 \n6 \n57 \n0 A \n6 G \n5 F \nDet = 1\n" + title +
-         "9.000000 0.000000 0.000000 \n0.000000 9.000000 0.000000 \n"
-         "0.000000 0.000000 9.000000 \n" +
-         transpose +
-         "9.000000 0.000000 0.000000 \n0.000000 9.000000 0.000000 \n"
-         "0.000000 0.000000 9.000000 \n"
-         "0 \n2 \n19 \nA \nC \nT \n"},
+     "0 \n6 \n57 \n0 A \n6 G \n5 F \nDet = 1\n",
+     "9.000000 0.000000 0.000000 \n0.000000 9.000000 0.000000 \n0.000000 0.000000 9.000000 \n",
+     "",
+     "0 \n2 \n19 \nA \nC \nT \n"},
+    // Not symmetric: the transpose differs from the inverse.
+    {"upper_triangular",
+     "CAT\n",
+     {1, 1, 1, 0, 1, 1, 0, 0, 1},
+     "21 \n19 \n19 \n21 V \n19 T \n19 T \nDet = 1\n",
+     "1.000000 0.000000 0.000000 \n-1.000000 1.000000 0.000000 \n"
+     "0.000000 -1.000000 1.000000 \n",
+     "1.000000 -1.000000 0.000000 \n0.000000 1.000000 -1.000000 \n"
+     "0.000000 0.000000 1.000000 \n",
+     "2 \n0 \n19 \nC \nA \nT \n"},
     {"lower_case_letters",
      "act\n",
      {1, 0, 0, 0, 1, 0, 0, 0, 1},
-     "32 \n34 \n51 \n6 G \n8 I \n25 Z \nDet = 1\n" + title + identity + transpose + identity +
-         "6 \n8 \n25 \nG \nI \nZ \n"},
+     "32 \n34 \n51 \n6 G \n8 I \n25 Z \nDet = 1\n",
+     identity,
+     "",
+     "6 \n8 \n25 \nG \nI \nZ \n"},
     // The newline is the third character (value -55).
     {"two_letters",
      "AC\n",
      {1, 0, 0, 0, 1, 0, 0, 0, 1},
-     "0 \n2 \n-55 \n0 A \n2 C \n-3 > \nDet = 1\n" + title + identity + transpose + identity +
-         "0 \n2 \n-3 \nA \nC \n> \n"},
+     "0 \n2 \n-55 \n0 A \n2 C \n-3 > \nDet = 1\n",
+     identity,
+     "",
+     "0 \n2 \n-3 \nA \nC \n> \n"},
     // Newline, then the terminator twice (value -65).
     {"empty_text_line",
      "\n",
      {1, 0, 0, 0, 1, 0, 0, 0, 1},
-     "-55 \n-65 \n-65 \n-3 > \n-13 4 \n-13 4 \nDet = 1\n" + title + identity + transpose +
-         identity + "-3 \n-13 \n-13 \n> \n4 \n4 \n"},
-    // A key whose determinant is 26: the inverse does not exist.
+     "-55 \n-65 \n-65 \n-3 > \n-13 4 \n-13 4 \nDet = 1\n",
+     identity,
+     "",
+     "-3 \n-13 \n-13 \n> \n4 \n4 \n"},
+    // A key whose determinant is 26, and the zero key: no inverse.
     {"determinant_zero",
      "ACT\n",
      {2, 0, 0, 0, 13, 0, 0, 0, 1},
-     "0 \n26 \n19 \n0 A \n0 A \n19 T \nDet = 0\n",
-     no_inverse},
+     "0 \n26 \n19 \n0 A \n0 A \n19 T \nDet = 0\n"},
     {"all_zero_key",
      "ACT\n",
      {0, 0, 0, 0, 0, 0, 0, 0, 0},
-     "0 \n0 \n0 \n0 A \n0 A \n0 A \nDet = 0\n",
-     no_inverse},
+     "0 \n0 \n0 \n0 A \n0 A \n0 A \nDet = 0\n"},
     // Products beyond 32 bits wrap: 1000003 * 1000003 is -721379959 here, the
     // determinant -1 (mod 26), and the last decryption sum, 721379959 * 25,
     // wraps to 854629791 when truncated.
     {"overflowing_entries",
      "ZZZ\n",
      {1000003, 0, 0, 0, 1000003, 0, 0, 0, 1},
-     "25000075 \n25000075 \n25 \n9 J \n9 J \n25 Z \nDet = -1\n" + title +
-         "-1000003.000000 -0.000000 -0.000000 \n-0.000000 -1000003.000000 -0.000000 \n"
-         "-0.000000 -0.000000 721379959.000000 \n" +
-         transpose +
-         "-1000003.000000 -0.000000 -0.000000 \n-0.000000 -1000003.000000 -0.000000 \n"
-         "-0.000000 -0.000000 721379959.000000 \n"
-         "-23 \n-23 \n15 \n* \n* \nP \n"},
+     "25000075 \n25000075 \n25 \n9 J \n9 J \n25 Z \nDet = -1\n",
+     "-1000003.000000 -0.000000 -0.000000 \n-0.000000 -1000003.000000 -0.000000 \n"
+     "-0.000000 -0.000000 721379959.000000 \n",
+     "",
+     "-23 \n-23 \n15 \n* \n* \nP \n"},
 };
 
 class Program : public ::testing::TestWithParam<Case> {};
@@ -153,8 +170,8 @@ class Program : public ::testing::TestWithParam<Case> {};
 TEST_P(Program, EncryptsAndDecrypts) {
     const Case &c = GetParam();
     auto result = harness::run(HILL_CIPHER_PATH, {}, typed(c.text_line, c.key));
-    EXPECT_EQ(result.out, dialogue(c.key) + c.after_echo);
-    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, dialogue(c.key) + c.out());
+    EXPECT_EQ(result.err, c.err());
     EXPECT_EQ(result.status, 0);
 }
 
