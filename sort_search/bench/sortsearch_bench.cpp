@@ -2,7 +2,7 @@
 // side by side: random, sorted, reversed and few-distinct inputs.
 //
 //   cmake --build <x86_64 tree> --target sortsearch_bench
-//   <x86_64 tree>/sort_search/sortsearch_bench [--benchmark_filter=...]
+//   <x86_64 tree>/bin/sortsearch_bench [--benchmark_filter=...]
 //
 // mergesort's newlines go to a fully buffered stream on /dev/null; the report
 // goes to the original standard output.
@@ -109,7 +109,7 @@ int main(int argc, char **argv) {
 
     benchmark::Initialize(&argc, argv);
     register_all();
-    benchmark::ConsoleReporter console;
+    benchmark::ConsoleReporter console(benchmark::ConsoleReporter::OO_Tabular);
     console.SetOutputStream(&report);
     console.SetErrorStream(&report);
     benchmark::RunSpecifiedBenchmarks(&console);
