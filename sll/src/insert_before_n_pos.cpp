@@ -10,13 +10,5 @@ node *insert_before_n_pos(node *head, int pos) {
         std::puts(position_wrong_line);
         return head;
     }
-    node *fresh = create_node();
-    if (!fresh)
-        return head;
-    if (pos == 1) {
-        fresh->next = head;
-        return fresh;
-    }
-    link_after(return_pos_node(head, pos - 1), fresh);
-    return head;
+    return insert_typed_at(head, pos);
 }

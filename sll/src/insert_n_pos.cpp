@@ -17,14 +17,5 @@ node *insert_n_pos(node *head, int pos) {
     }
     if (pos == node_count(head) + 1)
         return insert_end(head);
-
-    node *fresh = create_node();
-    if (!fresh)
-        return head;
-    if (pos == 1) {
-        fresh->next = head;
-        return fresh;
-    }
-    link_after(return_pos_node(head, pos - 1), fresh);
-    return head;
+    return insert_typed_at(head, pos);
 }

@@ -21,6 +21,20 @@ inline void link_after(node *x, node *fresh) {
     x->next = fresh;
 }
 
+// Puts a typed node at position pos, 1 <= pos <= count, and returns the head
+// (the new node when pos is 1); the list is unchanged if no node can be made.
+inline node *insert_typed_at(node *head, int pos) {
+    node *fresh = create_node();
+    if (!fresh)
+        return head;
+    if (pos == 1) {
+        fresh->next = head;
+        return fresh;
+    }
+    link_after(return_pos_node(head, pos - 1), fresh);
+    return head;
+}
+
 // Unlinks the successor of x and releases it (x must have one).
 inline void unlink_after(node *x) {
     node *gone = x->next;

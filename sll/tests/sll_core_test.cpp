@@ -9,8 +9,8 @@ TEST(NodeCount, CountsNodesAndReportsTheEmptyListEveryTime) {
         int count;
         const char *out;
     };
-    for (const Row &row : {Row{{}, 0, "Linked List is empty"}, Row{{5}, 1, ""},
-                           Row{{1, 2, 3}, 3, ""}}) {
+    for (const Row &row :
+         {Row{{}, 0, "Linked List is empty"}, Row{{5}, 1, ""}, Row{{1, 2, 3}, 3, ""}}) {
         List list(row.values);
         auto first = harness::capture_result([&] { return node_count(list.head); });
         auto second = harness::capture_result([&] { return node_count(list.head); });
@@ -41,9 +41,8 @@ TEST(ReturnPosNode, FindsPositionsAndGivesTheHeadForOneOrLess) {
         int pos;
         node *expected;
     };
-    for (const Row &row : {Row{-5, nodes[0]}, Row{0, nodes[0]}, Row{1, nodes[0]},
-                           Row{2, nodes[1]}, Row{3, nodes[2]}, Row{4, nullptr},
-                           Row{1000, nullptr}}) {
+    for (const Row &row : {Row{-5, nodes[0]}, Row{0, nodes[0]}, Row{1, nodes[0]}, Row{2, nodes[1]},
+                           Row{3, nodes[2]}, Row{4, nullptr}, Row{1000, nullptr}}) {
         auto got = harness::capture_result([&] { return return_pos_node(list.head, row.pos); });
         EXPECT_EQ(got.value, row.expected) << "position " << row.pos;
         EXPECT_EQ(got.output.out, "");

@@ -5,27 +5,24 @@ using namespace sll_fixture;
 
 namespace {
 
-using Op = node *(*)(node *, int);
-
 const std::string E = empty_count;
 const std::string is_empty = "\nList Is empty";
 const std::string wrong = "\nYour Position Is wrong";
 const std::string not_found = "\nNumber is Not Found In Linked List\n";
 const std::string in_last = "\nDeletion Not Possible Becasue Given Number is In last Node\n";
 
-struct Case {
-    const char *name;
-    Op op;
-    std::vector<int> before;
-    int arg;
-    std::string out;
-    std::vector<int> after;
-};
-
-node *begin(node *h, int) { return delete_begin(h); }
-node *end(node *h, int) { return delete_end(h); }
-node *middle(node *h, int) { return delete_at_middle(h); }
-node *penultimate(node *h, int) { return delete_penultimate_node(h); }
+node *begin(node *h, int) {
+    return delete_begin(h);
+}
+node *end(node *h, int) {
+    return delete_end(h);
+}
+node *middle(node *h, int) {
+    return delete_at_middle(h);
+}
+node *penultimate(node *h, int) {
+    return delete_penultimate_node(h);
+}
 
 const Case cases[] = {
     {"begin_empty", begin, {}, 0, "\nList Is Empty", {}},
@@ -93,7 +90,8 @@ TEST_P(Deletion, PrintsUnlinksAndReleasesAtMostOneNode) {
     const Case &c = GetParam();
     List list(c.before);
     const auto old_nodes = list.nodes();
-    const Call result = call(list, [&](node *h) { return c.op(h, c.arg); }, "9");
+    const Call result = call(
+        list, [&](node *h) { return c.op(h, c.arg); }, "9");
 
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, "");

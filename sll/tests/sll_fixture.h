@@ -88,11 +88,16 @@ inline bool is_subsequence(const std::vector<node *> &part, const std::vector<no
     return true;
 }
 
-inline std::string repeat(std::string_view text, int times) {
+// One row of an operation table: the list before, the argument, the exact
+// output and the values left. Operations without an argument ignore it.
+using Op = node *(*)(node *, int);
+struct Case {
+    const char *name;
+    Op op;
+    std::vector<int> before;
+    int arg;
     std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
+    std::vector<int> after;
+};
 
 } // namespace sll_fixture

@@ -5,26 +5,23 @@ using namespace sll_fixture;
 
 namespace {
 
-using Op = node *(*)(node *, int);
-
 const std::string P = prompt;
 const std::string E = empty_count;
 const std::string wrong = "\nSorry Your Given position Is Wrong.....\n";
 const std::string not_found = "Your number Not Found In Linked List";
 
-struct Case {
-    const char *name;
-    Op op;
-    std::vector<int> before;
-    int arg;
-    std::string out;
-    std::vector<int> after;
-};
-
-node *begin(node *h, int) { return insert_begin(h); }
-node *end(node *h, int) { return insert_end(h); }
-node *middle(node *h, int) { return insert_middle(h); }
-node *penultimate(node *h, int) { return penultimate_node(h); }
+node *begin(node *h, int) {
+    return insert_begin(h);
+}
+node *end(node *h, int) {
+    return insert_end(h);
+}
+node *middle(node *h, int) {
+    return insert_middle(h);
+}
+node *penultimate(node *h, int) {
+    return penultimate_node(h);
+}
 
 // Every row types "9" when asked; a row that prints no prompt must leave it unread.
 const Case cases[] = {
@@ -92,7 +89,8 @@ TEST_P(Insertion, PrintsLinksAndKeepsTheOtherNodes) {
     const Case &c = GetParam();
     List list(c.before);
     const auto old_nodes = list.nodes();
-    const Call result = call(list, [&](node *h) { return c.op(h, c.arg); }, "9");
+    const Call result = call(
+        list, [&](node *h) { return c.op(h, c.arg); }, "9");
 
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, "");

@@ -13,7 +13,8 @@ TEST(PenultimateModule, InsertsBeforeTheLastNode) {
     for (const Row &row : {Row{{}, "\nLinked List Is Empty\n", {}}, Row{{1}, prompt, {9, 1}},
                            Row{{1, 2, 3}, prompt, {1, 2, 9, 3}}}) {
         List list(row.before);
-        const Call result = call(list, [](node *h) { return penultimate_node(h); }, "9");
+        const Call result = call(
+            list, [](node *h) { return penultimate_node(h); }, "9");
         EXPECT_EQ(result.out, row.out);
         EXPECT_EQ(list.values(), row.after);
     }

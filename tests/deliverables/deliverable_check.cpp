@@ -72,8 +72,8 @@ struct Platform {
 
 // Symbols a linker adds to every shared library or program by itself.
 bool linker_made(const std::string &name) {
-    static const Names names = {"_init", "_fini", "_edata", "_end", "__bss_start",
-                                "_GLOBAL_OFFSET_TABLE_", "_DYNAMIC"};
+    static const Names names = {
+        "_init", "_fini", "_edata", "_end", "__bss_start", "_GLOBAL_OFFSET_TABLE_", "_DYNAMIC"};
     return names.count(name) || name.rfind("__x86.get_pc_thunk", 0) == 0;
 }
 
@@ -115,9 +115,9 @@ void check_position_independence(const Entry &e, const harness::ElfFacts &f) {
              : std::set<unsigned>{R_X86_64_GOTPCREL, R_X86_64_GOTOFF64, R_X86_64_GOTPC32,
                                   R_X86_64_GOTPCRELX, R_X86_64_REX_GOTPCRELX};
     // Relocations that fix absolute addresses into code.
-    const std::set<unsigned> absolute = i386 ? std::set<unsigned>{R_386_32}
-                                             : std::set<unsigned>{R_X86_64_32, R_X86_64_32S,
-                                                                  R_X86_64_64};
+    const std::set<unsigned> absolute =
+        i386 ? std::set<unsigned>{R_386_32}
+             : std::set<unsigned>{R_X86_64_32, R_X86_64_32S, R_X86_64_64};
     for (const auto &[type, name] : f.code_relocations) {
         if (e.kind == "pic_object") {
             const bool thunk_call =
@@ -127,8 +127,8 @@ void check_position_independence(const Entry &e, const harness::ElfFacts &f) {
                 problem("position-dependent relocation type " + std::to_string(type) +
                         " against '" + name + "' in code");
         } else if (e.kind == "object" && pic_only.count(type)) {
-            problem("position-independent relocation type " + std::to_string(type) +
-                    " against '" + name + "' in a plain object module");
+            problem("position-independent relocation type " + std::to_string(type) + " against '" +
+                    name + "' in a plain object module");
         }
     }
     if (e.kind == "shared" && f.text_relocations)

@@ -56,8 +56,12 @@ AllocFailure::AllocFailure(int succeed_first, int fail_count) {
     armed = true;
 }
 
-AllocFailure::~AllocFailure() { armed = false; }
+AllocFailure::~AllocFailure() {
+    armed = false;
+}
 
-int AllocFailure::failed() const { return refused.load(); }
+int AllocFailure::failed() const {
+    return refused.load();
+}
 
 } // namespace harness

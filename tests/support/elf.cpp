@@ -126,8 +126,9 @@ void read_class(const Reader &r, ElfFacts &facts, unsigned (*rel_type)(uint64_t)
 ElfFacts read_elf(const std::string &path) {
     ElfFacts facts;
     const Reader r(read_file(path));
-    if (r.size() < EI_NIDENT || r.at<unsigned char>(0) != ELFMAG0 || r.at<unsigned char>(1) != ELFMAG1 ||
-        r.at<unsigned char>(2) != ELFMAG2 || r.at<unsigned char>(3) != ELFMAG3) {
+    if (r.size() < EI_NIDENT || r.at<unsigned char>(0) != ELFMAG0 ||
+        r.at<unsigned char>(1) != ELFMAG1 || r.at<unsigned char>(2) != ELFMAG2 ||
+        r.at<unsigned char>(3) != ELFMAG3) {
         facts.error = "not an ELF file: " + path;
         return facts;
     }

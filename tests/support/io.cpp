@@ -70,7 +70,9 @@ Output OutputRedirect::finish() {
     return result;
 }
 
-OutputRedirect::~OutputRedirect() { finish(); }
+OutputRedirect::~OutputRedirect() {
+    finish();
+}
 
 StdinFeed::StdinFeed(std::string_view text) {
     path_ = temp_dir() + "/stdin";

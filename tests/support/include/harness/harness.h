@@ -119,10 +119,10 @@ struct ElfSymbol {
 
 struct ElfFacts {
     bool valid = false;
-    std::string error;   // why it is not valid
-    int elf_class = 0;   // 32 or 64
+    std::string error;    // why it is not valid
+    int elf_class = 0;    // 32 or 64
     unsigned machine = 0; // EM_*
-    unsigned type = 0;   // ET_*
+    unsigned type = 0;    // ET_*
     bool has_interp = false;
     bool has_symtab = false;
     bool text_relocations = false; // DT_TEXTREL or DF_TEXTREL
