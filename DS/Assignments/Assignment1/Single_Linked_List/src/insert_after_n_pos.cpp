@@ -10,8 +10,12 @@ int insert_after_n_pos(node **head, int pos, int key) {
     int node_cnt = node_count(head);
     if (pos > node_cnt || pos < 0)
         return 0;
-    if (pos == node_cnt)
-        return insert_at_end(head, key);
+    if (pos == node_cnt) {
+        // insert_at_end reports nothing we rely on: the append took place when
+        // the list grew.
+        insert_at_end(head, key);
+        return node_count(head) > node_cnt;
+    }
     if (pos == 0)
         return insert_at_begining(head, key);
 
