@@ -3,7 +3,9 @@
 
 /*
  * One pass in O(n): w is the length of the squeezed prefix; a character is
- * kept when it differs from the last kept one.
+ * kept when it differs from the last kept one.  The places the string gives
+ * up, from its new terminator to its old one, are cleared, as moving the tail
+ * left once per repeat would leave them.
  */
 char *str_squeeze(char *str) {
     const int len = str_len(str);
@@ -13,6 +15,7 @@ char *str_squeeze(char *str) {
         if (w == 0 || str[r] != str[w - 1])
             str[w++] = str[r];
     }
-    str[w] = '\0';
+    while (w < len)
+        str[w++] = '\0';
     return str;
 }

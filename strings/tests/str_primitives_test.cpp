@@ -37,6 +37,27 @@ TEST(StrSqueeze, ReducesEveryRunToOneCharacter) {
     }
 }
 
+TEST(StrSqueeze, ClearsThePlacesGivenUpAndNothingBeyond) {
+    // Moving the tail left once per repeat leaves zeros from the new
+    // terminator up to the old one; the bytes after the old one stay.
+    struct Case {
+        const char *name, *text;
+        std::string want; // the first 12 bytes of the buffer
+    } cases[] = {
+        {"run_at_start", "aaab", std::string("ab\0\0\0#######", 12)},
+        {"runs_apart", "aabccd", std::string("abcd\0\0\0#####", 12)},
+        {"nothing_to_squeeze", "abc", std::string("abc\0########", 12)},
+        {"empty", "", std::string("\0###########", 12)},
+    };
+    for (const Case &c : cases) {
+        char buf[12];
+        std::memset(buf, '#', sizeof buf);
+        std::strcpy(buf, c.text);
+        str_squeeze(buf);
+        EXPECT_EQ(bytes(buf), c.want) << c.name;
+    }
+}
+
 TEST(Snappend, AppendsAtMostNCharacters) {
     struct Case {
         const char *name, *dst, *src;
