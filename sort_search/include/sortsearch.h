@@ -55,7 +55,7 @@ COLLECTION_API void insertion_sort(int *arr, int count);
 /*
  * mergesort - stable top-down merge sort of [low, high]; writes one newline
  * to standard output after every merge (n - 1 newlines for n elements).
- * Scratch storage comes from the heap, one buffer for the whole range.
+ * Each merge is a call of merge, whose scratch storage is off the stack.
  */
 COLLECTION_API void mergesort(int *arr, int low, int high);
 
