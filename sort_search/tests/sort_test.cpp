@@ -245,6 +245,40 @@ TEST_P(Merge, MergesRunsWithOrWithoutScratch) {
 INSTANTIATE_TEST_SUITE_P(Table, Merge, ::testing::ValuesIn(merge_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Left runs too long for merge's own small buffer take scratch from the heap;
+// when the heap refuses, the in-place merge gives the same result.
+TEST(Merge, LongLeftRunWithOrWithoutHeap) {
+    std::mt19937 rng(3);
+    for (int left : {257, 300, 1000})
+        for (int right : {1, 5, 400}) {
+            std::vector<int> a(left), b(right);
+            for (int &x : a)
+                x = static_cast<int>(rng() % 50);
+            for (int &x : b)
+                x = static_cast<int>(rng() % 50);
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            std::vector<int> expected(left + right);
+            std::merge(a.begin(), a.end(), b.begin(), b.end(), expected.begin());
+
+            std::vector<int> runs = a;
+            runs.insert(runs.end(), b.begin(), b.end());
+            std::vector<int> arr = runs;
+            merge(arr.data(), 0, left - 1, left + right - 1);
+            EXPECT_EQ(arr, expected) << left << " + " << right;
+
+            arr = runs;
+            int refused = 0;
+            {
+                harness::AllocFailure no_heap;
+                merge(arr.data(), 0, left - 1, left + right - 1);
+                refused = no_heap.failed();
+            }
+            EXPECT_EQ(refused, 1) << left << " + " << right;
+            EXPECT_EQ(arr, expected) << left << " + " << right << " in place";
+        }
+}
+
 // Without heap scratch the merges run in place: same result, same newlines.
 TEST(MergeSort, WithoutHeapSortsInPlace) {
     std::mt19937 rng(11);
