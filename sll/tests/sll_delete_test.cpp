@@ -11,26 +11,13 @@ const std::string wrong = "\nYour Position Is wrong";
 const std::string not_found = "\nNumber is Not Found In Linked List\n";
 const std::string in_last = "\nDeletion Not Possible Becasue Given Number is In last Node\n";
 
-node *begin(node *h, int) {
-    return delete_begin(h);
-}
-node *end(node *h, int) {
-    return delete_end(h);
-}
-node *middle(node *h, int) {
-    return delete_at_middle(h);
-}
-node *penultimate(node *h, int) {
-    return delete_penultimate_node(h);
-}
-
 const Case cases[] = {
-    {"begin_empty", begin, {}, 0, "\nList Is Empty", {}},
-    {"begin_one", begin, {1}, 0, "", {}},
-    {"begin_three", begin, {1, 2, 3}, 0, "", {2, 3}},
-    {"end_empty", end, {}, 0, "\nLinked List Is empty", {}},
-    {"end_one", end, {1}, 0, "", {}},
-    {"end_three", end, {1, 2, 3}, 0, "", {1, 2}},
+    {"begin_empty", head_only<delete_begin>, {}, 0, "\nList Is Empty", {}},
+    {"begin_one", head_only<delete_begin>, {1}, 0, "", {}},
+    {"begin_three", head_only<delete_begin>, {1, 2, 3}, 0, "", {2, 3}},
+    {"end_empty", head_only<delete_end>, {}, 0, "\nLinked List Is empty", {}},
+    {"end_one", head_only<delete_end>, {1}, 0, "", {}},
+    {"end_three", head_only<delete_end>, {1, 2, 3}, 0, "", {1, 2}},
 
     {"n_pos_empty", delete_n_pos, {}, 1, is_empty, {}},
     {"n_pos_first", delete_n_pos, {10, 20, 30}, 1, "", {20, 30}},
@@ -68,20 +55,25 @@ const Case cases[] = {
     {"before_num_one_node", delete_before_num_pos, {10}, 10, not_found, {10}},
     {"before_num_head_value_skipped", delete_before_num_pos, {7, 1, 7}, 7, "", {7, 7}},
 
-    {"middle_empty", middle, {}, 0, E + "\nList Is Empty", {}},
-    {"middle_of_1", middle, {1}, 0, wrong, {1}},
-    {"middle_of_2", middle, {1, 2}, 0, "", {2}},
-    {"middle_of_3", middle, {1, 2, 3}, 0, "", {2, 3}},
-    {"middle_of_4", middle, {1, 2, 3, 4}, 0, "", {1, 3, 4}},
-    {"middle_of_5", middle, {1, 2, 3, 4, 5}, 0, "", {1, 3, 4, 5}},
-    {"middle_of_6", middle, {1, 2, 3, 4, 5, 6}, 0, "", {1, 2, 4, 5, 6}},
-    {"middle_of_7", middle, {1, 2, 3, 4, 5, 6, 7}, 0, "", {1, 2, 4, 5, 6, 7}},
+    {"middle_empty", head_only<delete_at_middle>, {}, 0, E + "\nList Is Empty", {}},
+    {"middle_of_1", head_only<delete_at_middle>, {1}, 0, wrong, {1}},
+    {"middle_of_2", head_only<delete_at_middle>, {1, 2}, 0, "", {2}},
+    {"middle_of_3", head_only<delete_at_middle>, {1, 2, 3}, 0, "", {2, 3}},
+    {"middle_of_4", head_only<delete_at_middle>, {1, 2, 3, 4}, 0, "", {1, 3, 4}},
+    {"middle_of_5", head_only<delete_at_middle>, {1, 2, 3, 4, 5}, 0, "", {1, 3, 4, 5}},
+    {"middle_of_6", head_only<delete_at_middle>, {1, 2, 3, 4, 5, 6}, 0, "", {1, 2, 4, 5, 6}},
+    {"middle_of_7", head_only<delete_at_middle>, {1, 2, 3, 4, 5, 6, 7}, 0, "", {1, 2, 4, 5, 6, 7}},
 
-    {"penultimate_empty", penultimate, {}, 0, "\nLinked List Is Empty\n", {}},
-    {"penultimate_of_1_kept", penultimate, {1}, 0, "", {1}},
-    {"penultimate_of_2_head_goes", penultimate, {1, 2}, 0, "", {2}},
-    {"penultimate_of_3", penultimate, {10, 20, 30}, 0, "", {10, 30}},
-    {"penultimate_of_4", penultimate, {1, 2, 3, 4}, 0, "", {1, 2, 4}},
+    {"penultimate_empty",
+     head_only<delete_penultimate_node>,
+     {},
+     0,
+     "\nLinked List Is Empty\n",
+     {}},
+    {"penultimate_of_1_kept", head_only<delete_penultimate_node>, {1}, 0, "", {1}},
+    {"penultimate_of_2_head_goes", head_only<delete_penultimate_node>, {1, 2}, 0, "", {2}},
+    {"penultimate_of_3", head_only<delete_penultimate_node>, {10, 20, 30}, 0, "", {10, 30}},
+    {"penultimate_of_4", head_only<delete_penultimate_node>, {1, 2, 3, 4}, 0, "", {1, 2, 4}},
 };
 
 class Deletion : public testing::TestWithParam<Case> {};

@@ -91,6 +91,10 @@ inline bool is_subsequence(const std::vector<node *> &part, const std::vector<no
 // One row of an operation table: the list before, the argument, the exact
 // output and the values left. Operations without an argument ignore it.
 using Op = node *(*)(node *, int);
+// An operation that takes only the head, in a table of Op.
+template <node *(*Fn)(node *)> node *head_only(node *head, int) {
+    return Fn(head);
+}
 struct Case {
     const char *name;
     Op op;

@@ -10,25 +10,12 @@ const std::string E = empty_count;
 const std::string wrong = "\nSorry Your Given position Is Wrong.....\n";
 const std::string not_found = "Your number Not Found In Linked List";
 
-node *begin(node *h, int) {
-    return insert_begin(h);
-}
-node *end(node *h, int) {
-    return insert_end(h);
-}
-node *middle(node *h, int) {
-    return insert_middle(h);
-}
-node *penultimate(node *h, int) {
-    return penultimate_node(h);
-}
-
 // Every row types "9" when asked; a row that prints no prompt must leave it unread.
 const Case cases[] = {
-    {"begin_empty", begin, {}, 0, P, {9}},
-    {"begin_front", begin, {1, 2}, 0, P, {9, 1, 2}},
-    {"end_empty", end, {}, 0, P, {9}},
-    {"end_back", end, {1, 2}, 0, P, {1, 2, 9}},
+    {"begin_empty", head_only<insert_begin>, {}, 0, P, {9}},
+    {"begin_front", head_only<insert_begin>, {1, 2}, 0, P, {9, 1, 2}},
+    {"end_empty", head_only<insert_end>, {}, 0, P, {9}},
+    {"end_back", head_only<insert_end>, {1, 2}, 0, P, {1, 2, 9}},
 
     {"n_pos_first", insert_n_pos, {1, 2, 3}, 1, P, {9, 1, 2, 3}},
     {"n_pos_second", insert_n_pos, {1, 2, 3}, 2, P, {1, 9, 2, 3}},
@@ -68,19 +55,24 @@ const Case cases[] = {
     {"after_num_missing", insert_after_num_pos, {1, 2, 3}, 7, not_found, {1, 2, 3}},
     {"after_num_empty", insert_after_num_pos, {}, 7, not_found, {}},
 
-    {"middle_empty", middle, {}, 0, E + "\nList Is Empty", {}},
-    {"middle_of_1", middle, {1}, 0, P, {1, 9}},
-    {"middle_of_2", middle, {1, 2}, 0, P, {1, 9, 2}},
-    {"middle_of_3", middle, {1, 2, 3}, 0, P, {1, 9, 2, 3}},
-    {"middle_of_4", middle, {1, 2, 3, 4}, 0, P, {1, 2, 9, 3, 4}},
-    {"middle_of_5", middle, {1, 2, 3, 4, 5}, 0, P, {1, 2, 9, 3, 4, 5}},
-    {"middle_of_6", middle, {1, 2, 3, 4, 5, 6}, 0, P, {1, 2, 3, 9, 4, 5, 6}},
-    {"middle_of_7", middle, {1, 2, 3, 4, 5, 6, 7}, 0, P, {1, 2, 3, 9, 4, 5, 6, 7}},
+    {"middle_empty", head_only<insert_middle>, {}, 0, E + "\nList Is Empty", {}},
+    {"middle_of_1", head_only<insert_middle>, {1}, 0, P, {1, 9}},
+    {"middle_of_2", head_only<insert_middle>, {1, 2}, 0, P, {1, 9, 2}},
+    {"middle_of_3", head_only<insert_middle>, {1, 2, 3}, 0, P, {1, 9, 2, 3}},
+    {"middle_of_4", head_only<insert_middle>, {1, 2, 3, 4}, 0, P, {1, 2, 9, 3, 4}},
+    {"middle_of_5", head_only<insert_middle>, {1, 2, 3, 4, 5}, 0, P, {1, 2, 9, 3, 4, 5}},
+    {"middle_of_6", head_only<insert_middle>, {1, 2, 3, 4, 5, 6}, 0, P, {1, 2, 3, 9, 4, 5, 6}},
+    {"middle_of_7",
+     head_only<insert_middle>,
+     {1, 2, 3, 4, 5, 6, 7},
+     0,
+     P,
+     {1, 2, 3, 9, 4, 5, 6, 7}},
 
-    {"penultimate_empty", penultimate, {}, 0, "\nLinked List Is Empty\n", {}},
-    {"penultimate_of_1", penultimate, {1}, 0, P, {9, 1}},
-    {"penultimate_of_2", penultimate, {1, 2}, 0, P, {1, 9, 2}},
-    {"penultimate_of_3", penultimate, {1, 2, 3}, 0, P, {1, 2, 9, 3}},
+    {"penultimate_empty", head_only<penultimate_node>, {}, 0, "\nLinked List Is Empty\n", {}},
+    {"penultimate_of_1", head_only<penultimate_node>, {1}, 0, P, {9, 1}},
+    {"penultimate_of_2", head_only<penultimate_node>, {1, 2}, 0, P, {1, 9, 2}},
+    {"penultimate_of_3", head_only<penultimate_node>, {1, 2, 3}, 0, P, {1, 2, 9, 3}},
 };
 
 class Insertion : public testing::TestWithParam<Case> {};
@@ -107,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Insertion, testing::ValuesIn(cases),
 // When the factory fails, the prompt and the failure message are all that is
 // printed and the list that was passed comes back unchanged.
 const Case failing[] = {
-    {"begin", begin, {1, 2}, 0, "", {1, 2}},
-    {"begin_empty", begin, {}, 0, "", {}},
-    {"end", end, {1, 2}, 0, "", {1, 2}},
-    {"end_empty", end, {}, 0, "", {}},
+    {"begin", head_only<insert_begin>, {1, 2}, 0, "", {1, 2}},
+    {"begin_empty", head_only<insert_begin>, {}, 0, "", {}},
+    {"end", head_only<insert_end>, {1, 2}, 0, "", {1, 2}},
+    {"end_empty", head_only<insert_end>, {}, 0, "", {}},
     {"n_pos_first", insert_n_pos, {1, 2}, 1, "", {1, 2}},
     {"n_pos_inside", insert_n_pos, {1, 2}, 2, "", {1, 2}},
     {"n_pos_append", insert_n_pos, {1, 2}, 3, "", {1, 2}},
@@ -121,9 +113,9 @@ const Case failing[] = {
     {"before_num", insert_before_num_pos, {1, 2}, 2, "", {1, 2}},
     {"after_num", insert_after_num_pos, {1, 2, 3}, 1, "", {1, 2, 3}},
     {"after_num_last", insert_after_num_pos, {1, 2}, 2, "", {1, 2}},
-    {"middle", middle, {1, 2, 3}, 0, "", {1, 2, 3}},
-    {"penultimate_of_1", penultimate, {1}, 0, "", {1}},
-    {"penultimate_of_3", penultimate, {1, 2, 3}, 0, "", {1, 2, 3}},
+    {"middle", head_only<insert_middle>, {1, 2, 3}, 0, "", {1, 2, 3}},
+    {"penultimate_of_1", head_only<penultimate_node>, {1}, 0, "", {1}},
+    {"penultimate_of_3", head_only<penultimate_node>, {1, 2, 3}, 0, "", {1, 2, 3}},
 };
 
 class InsertionWithoutMemory : public testing::TestWithParam<Case> {};
