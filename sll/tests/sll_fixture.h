@@ -104,4 +104,9 @@ struct Case {
     std::vector<int> after;
 };
 
+// Failure messages name the row rather than dump its bytes.
+inline void PrintTo(const Case &c, std::ostream *os) {
+    *os << c.name;
+}
+
 } // namespace sll_fixture
