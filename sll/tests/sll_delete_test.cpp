@@ -82,13 +82,9 @@ TEST_P(Deletion, PrintsUnlinksAndReleasesAtMostOneNode) {
     const Case &c = GetParam();
     List list(c.before);
     const auto old_nodes = list.nodes();
-    const Call result = call(
-        list, [&](node *h) { return c.op(h, c.arg); }, "9");
+    const Call result = run_row(c, list);
 
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.leftover, "9") << "deletions never read input";
-    EXPECT_EQ(list.values(), c.after);
     // The nodes left are the old ones, in their order; the one that went was
     // released (the sanitizer tree reports a leak or a late use).
     EXPECT_TRUE(is_subsequence(list.nodes(), old_nodes));

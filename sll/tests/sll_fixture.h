@@ -104,6 +104,17 @@ struct Case {
     std::vector<int> after;
 };
 
+// Runs one row, typing "9" when asked, and checks its output and the values
+// it leaves; the caller checks the rest.
+inline Call run_row(const Case &c, List &list) {
+    const Call result = call(
+        list, [&](node *h) { return c.op(h, c.arg); }, "9");
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(list.values(), c.after);
+    return result;
+}
+
 // Failure messages name the row rather than dump its bytes.
 inline void PrintTo(const Case &c, std::ostream *os) {
     *os << c.name;
