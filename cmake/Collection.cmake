@@ -64,12 +64,14 @@ function(_collection_code target)
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
 endfunction()
 
-# collection_object(<target> SOURCE <unit> [PIC] [INCLUDES <dir>...])
-# One unit compiled alone into one object module.
+# collection_object(<target> SOURCE <unit> [PIC] [INCLUDES <dir>...] [LIBS <target>...])
+# One unit compiled alone into one object module; LIBS are header-only
+# targets whose include directories the unit uses.
 function(collection_object target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "PIC" "SOURCE" "INCLUDES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PIC" "SOURCE" "INCLUDES;LIBS")
     add_library(${target} OBJECT ${arg_SOURCE})
     target_include_directories(${target} PUBLIC ${arg_INCLUDES})
+    target_link_libraries(${target} PRIVATE ${arg_LIBS})
     _collection_code(${target})
     if(arg_PIC)
         set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
