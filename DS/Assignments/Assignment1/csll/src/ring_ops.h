@@ -25,18 +25,18 @@
 namespace ring {
 
 /* Messages, byte for byte. */
-inline constexpr char kPrompt[] = "\nEnter The Data:";
-inline constexpr char kMallocFailed[] = "\nMalloc Is failed...";
-inline constexpr char kCountEmpty[] = "Linked List is empty";
-inline constexpr char kBeforePosWrong[] = "\nYour Given position Is Wrong....."; /* line */
-inline constexpr char kNumberMissing[] = "Your number Not Found In Linked List";
-inline constexpr char kPenultimateEmpty[] = "\nLinked List Is Empty"; /* line */
-inline constexpr char kEmptyList[] = "\nList Is Empty";
-inline constexpr char kEndEmpty[] = "\nLinked List Is empty";
-inline constexpr char kEmptyForDeletion[] = "\nList Is empty";
-inline constexpr char kPosWrong[] = "\nYour Position Is wrong";
-inline constexpr char kNumberNotFound[] = "\nNumber is Not Found In Linked List"; /* line */
-inline constexpr char kInLastNode[] =
+constexpr char kPrompt[] = "\nEnter The Data:";
+constexpr char kMallocFailed[] = "\nMalloc Is failed...";
+constexpr char kCountEmpty[] = "Linked List is empty";
+constexpr char kBeforePosWrong[] = "\nYour Given position Is Wrong....."; /* line */
+constexpr char kNumberMissing[] = "Your number Not Found In Linked List";
+constexpr char kPenultimateEmpty[] = "\nLinked List Is Empty"; /* line */
+constexpr char kEmptyList[] = "\nList Is Empty";
+constexpr char kEndEmpty[] = "\nLinked List Is empty";
+constexpr char kEmptyForDeletion[] = "\nList Is empty";
+constexpr char kPosWrong[] = "\nYour Position Is wrong";
+constexpr char kNumberNotFound[] = "\nNumber is Not Found In Linked List"; /* line */
+constexpr char kInLastNode[] =
     "\nDeletion Not Possible Becasue Given Number is In last Node"; /* line */
 
 using Front = s_list *(*)(s_list *);
