@@ -1,4 +1,4 @@
-/* Plain left-to-right substring search of the word replacement tool. */
+// Plain left-to-right substring search of the word replacement tool.
 #ifndef REPLACE_WORD_STR_STR_H
 #define REPLACE_WORD_STR_STR_H
 
@@ -6,12 +6,10 @@
 
 COLLECTION_BEGIN_DECLS
 
-/*
- * Pointer to the first occurrence of substr in str, or null when there is
- * none.  An empty substr occurs nowhere, also in an empty str.
- */
+// Pointer to the first occurrence of substr in str, or null when there is
+// none.  An empty substr occurs nowhere, also in an empty str.
 char *str_str(const char *str, const char *substr);
 
 COLLECTION_END_DECLS
 
-#endif /* REPLACE_WORD_STR_STR_H */
+#endif // REPLACE_WORD_STR_STR_H
