@@ -30,7 +30,7 @@ TEST(RingQueries, NodeCountCountsTheRingAndReportsEmpty) {
         Values ring;
         int count;
         std::string out;
-    } cases[] = {{{}, 0, kCountEmpty}, {{1}, 1, ""}, {{1, 2}, 2, ""}, {abc, 3, ""}};
+    } cases[] = {{{}, 0, count_empty}, {{1}, 1, ""}, {{1, 2}, 2, ""}, {abc, 3, ""}};
     for (const auto &c : cases) {
         s_list *head = build(c.ring);
         int got = -1;
@@ -79,7 +79,7 @@ TEST(RingQueries, CreateNodePromptsReadsAndLeavesNextNull) {
         SCOPED_TRACE(c.name);
         harness::StdinFeed feed(c.input);
         s_list *node = nullptr;
-        EXPECT_EQ(harness::capture([&] { node = create_node(); }).out, kPrompt);
+        EXPECT_EQ(harness::capture([&] { node = create_node(); }).out, prompt);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->data, c.data);
         EXPECT_EQ(node->next, nullptr);
@@ -95,7 +95,7 @@ TEST(RingQueries, CreateNodeReadsTheValueEvenWhenMemoryRunsOut) {
         harness::AllocFailure failing;
         node = create_node();
     });
-    EXPECT_EQ(out.out, kPrompt + kMallocFailed);
+    EXPECT_EQ(out.out, prompt + malloc_failed);
     EXPECT_EQ(node, nullptr);
     EXPECT_EQ(feed.leftover(), " 13");
 }
@@ -103,137 +103,138 @@ TEST(RingQueries, CreateNodeReadsTheValueEvenWhenMemoryRunsOut) {
 // ---- insertions -----------------------------------------------------------------
 
 TEST(RingInsert, BeforeValue) {
-    check_table(with_arg(edition::insert_before_value),
-                {{"empty list", {}, 1, kNumberMissing, {}},
-                 {"one node, its value", {1}, 1, kPrompt, {kNew, 1}},
-                 {"head's value: new head", abc, 1, kPrompt, {kNew, 1, 2, 3}},
-                 {"second node", abc, 2, kPrompt, {1, kNew, 2, 3}},
-                 {"last node", abc, 3, kPrompt, {1, 2, kNew, 3}},
-                 {"value held twice: nearer the head", {1, 2, 2}, 2, kPrompt, {1, kNew, 2, 2}},
-                 {"head and later hold it", {2, 1, 2}, 2, kPrompt, {kNew, 2, 1, 2}},
-                 {"absent: one message, one lap", abcd, 7, kNumberMissing, abcd}});
+    check_table(
+        with_arg(edition::insert_before_value),
+        {{"empty list", {}, 1, number_missing, {}},
+         {"one node, its value", {1}, 1, prompt, {typed_value, 1}},
+         {"head's value: new head", abc, 1, prompt, {typed_value, 1, 2, 3}},
+         {"second node", abc, 2, prompt, {1, typed_value, 2, 3}},
+         {"last node", abc, 3, prompt, {1, 2, typed_value, 3}},
+         {"value held twice: nearer the head", {1, 2, 2}, 2, prompt, {1, typed_value, 2, 2}},
+         {"head and later hold it", {2, 1, 2}, 2, prompt, {typed_value, 2, 1, 2}},
+         {"absent: one message, one lap", abcd, 7, number_missing, abcd}});
 }
 
 TEST(RingInsert, AfterValue) {
     check_table(with_arg(edition::insert_after_value),
-                {{"empty list", {}, 1, kNumberMissing, {}},
-                 {"one node", {1}, 1, kPrompt, {1, kNew}},
-                 {"head", abc, 1, kPrompt, {1, kNew, 2, 3}},
-                 {"last node: new last node", abc, 3, kPrompt, {1, 2, 3, kNew}},
-                 {"value held twice", {1, 2, 1}, 1, kPrompt, {1, kNew, 2, 1}},
-                 {"absent", abc, 7, kNumberMissing, abc}});
+                {{"empty list", {}, 1, number_missing, {}},
+                 {"one node", {1}, 1, prompt, {1, typed_value}},
+                 {"head", abc, 1, prompt, {1, typed_value, 2, 3}},
+                 {"last node: new last node", abc, 3, prompt, {1, 2, 3, typed_value}},
+                 {"value held twice", {1, 2, 1}, 1, prompt, {1, typed_value, 2, 1}},
+                 {"absent", abc, 7, number_missing, abc}});
 }
 
 TEST(RingInsert, Penultimate) {
     check_table(without_arg(edition::insert_penultimate),
-                {{"empty list", {}, 0, kPenultimateEmpty, {}},
-                 {"one node: goes in front", {1}, 0, kPrompt, {kNew, 1}},
-                 {"two nodes", {1, 2}, 0, kPrompt, {1, kNew, 2}},
-                 {"three nodes", abc, 0, kPrompt, {1, 2, kNew, 3}},
-                 {"four nodes", abcd, 0, kPrompt, {1, 2, 3, kNew, 4}}});
+                {{"empty list", {}, 0, penultimate_empty, {}},
+                 {"one node: goes in front", {1}, 0, prompt, {typed_value, 1}},
+                 {"two nodes", {1, 2}, 0, prompt, {1, typed_value, 2}},
+                 {"three nodes", abc, 0, prompt, {1, 2, typed_value, 3}},
+                 {"four nodes", abcd, 0, prompt, {1, 2, 3, typed_value, 4}}});
 }
 
 TEST(RingInsert, BeforePosition) {
     check_table(with_arg(edition::insert_before_pos),
-                {{"empty list, pos 1", {}, 1, kCountEmpty + kBeforePosWrong, {}},
-                 {"empty list, pos 0", {}, 0, kCountEmpty + kBeforePosWrong, {}},
-                 {"one node, pos 1", {1}, 1, kPrompt, {kNew, 1}},
-                 {"one node, pos 2", {1}, 2, kBeforePosWrong, {1}},
-                 {"pos 1: new head", abc, 1, kPrompt, {kNew, 1, 2, 3}},
-                 {"pos 2", abc, 2, kPrompt, {1, kNew, 2, 3}},
-                 {"pos 3", abc, 3, kPrompt, {1, 2, kNew, 3}},
-                 {"pos count + 1", abc, 4, kBeforePosWrong, abc},
-                 {"pos 0", abc, 0, kBeforePosWrong, abc},
-                 {"negative pos", abc, -3, kBeforePosWrong, abc}});
+                {{"empty list, pos 1", {}, 1, count_empty + before_pos_wrong, {}},
+                 {"empty list, pos 0", {}, 0, count_empty + before_pos_wrong, {}},
+                 {"one node, pos 1", {1}, 1, prompt, {typed_value, 1}},
+                 {"one node, pos 2", {1}, 2, before_pos_wrong, {1}},
+                 {"pos 1: new head", abc, 1, prompt, {typed_value, 1, 2, 3}},
+                 {"pos 2", abc, 2, prompt, {1, typed_value, 2, 3}},
+                 {"pos 3", abc, 3, prompt, {1, 2, typed_value, 3}},
+                 {"pos count + 1", abc, 4, before_pos_wrong, abc},
+                 {"pos 0", abc, 0, before_pos_wrong, abc},
+                 {"negative pos", abc, -3, before_pos_wrong, abc}});
 }
 
 TEST(RingInsert, FrontLinksTheLastNodeToTheNewHead) {
     check_table(without_arg(edition::insert_front),
-                {{"empty list", {}, 0, kPrompt, {kNew}},
-                 {"one node", {1}, 0, kPrompt, {kNew, 1}},
-                 {"three nodes", abc, 0, kPrompt, {kNew, 1, 2, 3}}});
+                {{"empty list", {}, 0, prompt, {typed_value}},
+                 {"one node", {1}, 0, prompt, {typed_value, 1}},
+                 {"three nodes", abc, 0, prompt, {typed_value, 1, 2, 3}}});
 }
 
 // ---- deletions --------------------------------------------------------------------
 
 TEST(RingDelete, Begin) {
-    check_table(without_arg(delete_begin), {{"empty list", {}, 0, kEmptyList, {}},
+    check_table(without_arg(delete_begin), {{"empty list", {}, 0, empty_list, {}},
                                             {"one node", {1}, 0, "", {}},
                                             {"two nodes", {1, 2}, 0, "", {2}},
                                             {"three nodes", abc, 0, "", {2, 3}}});
 }
 
 TEST(RingDelete, End) {
-    check_table(without_arg(delete_end), {{"empty list", {}, 0, kEndEmpty, {}},
+    check_table(without_arg(delete_end), {{"empty list", {}, 0, end_empty, {}},
                                           {"one node", {1}, 0, "", {}},
                                           {"two nodes", {1, 2}, 0, "", {1}},
                                           {"three nodes", abc, 0, "", {1, 2}}});
 }
 
 TEST(RingDelete, AtPosition) {
-    check_table(with_arg(delete_n_pos), {{"empty list", {}, 1, kEmptyForDeletion, {}},
+    check_table(with_arg(delete_n_pos), {{"empty list", {}, 1, empty_for_deletion, {}},
                                          {"one node, pos 1", {1}, 1, "", {}},
-                                         {"one node, pos 2", {1}, 2, kPosWrong, {1}},
+                                         {"one node, pos 2", {1}, 2, pos_wrong, {1}},
                                          {"pos 1: new head", abcd, 1, "", {2, 3, 4}},
                                          {"pos 2", abcd, 2, "", {1, 3, 4}},
                                          {"pos 3", abcd, 3, "", {1, 2, 4}},
                                          {"pos count: last node", abcd, 4, "", {1, 2, 3}},
-                                         {"pos count + 1", abcd, 5, kPosWrong, abcd},
-                                         {"pos 0", abcd, 0, kPosWrong, abcd},
-                                         {"negative pos", abcd, -1, kPosWrong, abcd}});
+                                         {"pos count + 1", abcd, 5, pos_wrong, abcd},
+                                         {"pos 0", abcd, 0, pos_wrong, abcd},
+                                         {"negative pos", abcd, -1, pos_wrong, abcd}});
 }
 
 TEST(RingDelete, InnerPosition) {
     check_table(with_arg(edition::delete_inner),
-                {{"empty list", {}, 2, kEmptyForDeletion, {}},
-                 {"one node", {1}, 1, kPosWrong, {1}},
-                 {"two nodes, pos 1", {1, 2}, 1, kPosWrong, {1, 2}},
+                {{"empty list", {}, 2, empty_for_deletion, {}},
+                 {"one node", {1}, 1, pos_wrong, {1}},
+                 {"two nodes, pos 1", {1, 2}, 1, pos_wrong, {1, 2}},
                  {"three nodes, pos 2", abc, 2, "", {1, 3}},
-                 {"pos 1 is refused", abcd, 1, kPosWrong, abcd},
+                 {"pos 1 is refused", abcd, 1, pos_wrong, abcd},
                  {"pos 2", abcd, 2, "", {1, 3, 4}},
                  {"pos 3", abcd, 3, "", {1, 2, 4}},
-                 {"pos count", abcd, 4, kPosWrong, abcd},
-                 {"pos 0", abcd, 0, kPosWrong, abcd}});
+                 {"pos count", abcd, 4, pos_wrong, abcd},
+                 {"pos 0", abcd, 0, pos_wrong, abcd}});
 }
 
 TEST(RingDelete, AfterPosition) {
-    check_table(with_arg(delete_after_n_pos), {{"empty list", {}, 1, kEmptyForDeletion, {}},
-                                               {"one node", {1}, 1, kPosWrong, {1}},
+    check_table(with_arg(delete_after_n_pos), {{"empty list", {}, 1, empty_for_deletion, {}},
+                                               {"one node", {1}, 1, pos_wrong, {1}},
                                                {"two nodes, pos 1", {1, 2}, 1, "", {1}},
                                                {"pos 1", abc, 1, "", {1, 3}},
                                                {"pos 2: last node", abc, 2, "", {1, 2}},
-                                               {"pos count", abc, 3, kPosWrong, abc},
-                                               {"pos 0", abc, 0, kPosWrong, abc}});
+                                               {"pos count", abc, 3, pos_wrong, abc},
+                                               {"pos 0", abc, 0, pos_wrong, abc}});
 }
 
 TEST(RingDelete, AfterValue) {
     check_table(with_arg(delete_after_num_pos),
-                {{"empty list", {}, 1, kEmptyForDeletion, {}},
-                 {"one node holds it", {1}, 1, kInLastNode, {1}},
+                {{"empty list", {}, 1, empty_for_deletion, {}},
+                 {"one node holds it", {1}, 1, in_last_node, {1}},
                  {"head", abc, 1, "", {1, 3}},
                  {"second node: last node goes", abc, 2, "", {1, 2}},
-                 {"last node", abc, 3, kInLastNode, abc},
+                 {"last node", abc, 3, in_last_node, abc},
                  {"first of two matches", {1, 2, 1}, 1, "", {1, 1}},
-                 {"absent: one message", abc, 7, kNumberNotFound, abc}});
+                 {"absent: one message", abc, 7, number_not_found, abc}});
 }
 
 TEST(RingDelete, BeforeValue) {
     check_table(with_arg(edition::delete_before_value),
-                {{"empty list", {}, 1, kEmptyForDeletion, {}},
+                {{"empty list", {}, 1, empty_for_deletion, {}},
                  {"one node holds it: emptied", {1}, 1, "", {}},
-                 {"one node, absent", {1}, 2, kNumberNotFound, {1}},
+                 {"one node, absent", {1}, 2, number_not_found, {1}},
                  {"two nodes, head's value: last goes", {1, 2}, 1, "", {1}},
                  {"two nodes, second's value: head goes", {1, 2}, 2, "", {2}},
                  {"last node's value", abc, 3, "", {1, 3}},
                  {"head's value: last goes", abc, 1, "", {1, 2}},
                  {"second's value: head goes", abc, 2, "", {2, 3}},
                  {"head's value examined last", {2, 1, 2}, 2, "", {2, 2}},
-                 {"absent: one message", abc, 7, kNumberNotFound, abc}});
+                 {"absent: one message", abc, 7, number_not_found, abc}});
 }
 
 TEST(RingDelete, Penultimate) {
     check_table(without_arg(edition::delete_penultimate),
-                {{"empty list", {}, 0, kPenultimateEmpty, {}},
+                {{"empty list", {}, 0, penultimate_empty, {}},
                  {"one node stays", {1}, 0, "", {1}},
                  {"two nodes: head goes", {1, 2}, 0, "", {2}},
                  {"three nodes", abc, 0, "", {1, 3}},

@@ -26,24 +26,24 @@ using Values = std::vector<int>;
 using Op = std::function<s_list *(s_list *, int)>;
 
 // The texts the lists print.
-inline const std::string kPrompt = "\nEnter The Data:";
-inline const std::string kMallocFailed = "\nMalloc Is failed...";
-inline const std::string kCountEmpty = "Linked List is empty";
-inline const std::string kSorryPosWrong = "\nSorry Your Given position Is Wrong.....\n";
-inline const std::string kBeforePosWrong = "\nYour Given position Is Wrong.....\n";
-inline const std::string kNumberMissing = "Your number Not Found In Linked List";
-inline const std::string kPenultimateEmpty = "\nLinked List Is Empty\n";
-inline const std::string kEmptyList = "\nList Is Empty";
-inline const std::string kEndEmpty = "\nLinked List Is empty";
-inline const std::string kEmptyForDeletion = "\nList Is empty";
-inline const std::string kPosWrong = "\nYour Position Is wrong";
-inline const std::string kNumberNotFound = "\nNumber is Not Found In Linked List\n";
-inline const std::string kInLastNode =
+inline const std::string prompt = "\nEnter The Data:";
+inline const std::string malloc_failed = "\nMalloc Is failed...";
+inline const std::string count_empty = "Linked List is empty";
+inline const std::string sorry_pos_wrong = "\nSorry Your Given position Is Wrong.....\n";
+inline const std::string before_pos_wrong = "\nYour Given position Is Wrong.....\n";
+inline const std::string number_missing = "Your number Not Found In Linked List";
+inline const std::string penultimate_empty = "\nLinked List Is Empty\n";
+inline const std::string empty_list = "\nList Is Empty";
+inline const std::string end_empty = "\nLinked List Is empty";
+inline const std::string empty_for_deletion = "\nList Is empty";
+inline const std::string pos_wrong = "\nYour Position Is wrong";
+inline const std::string number_not_found = "\nNumber is Not Found In Linked List\n";
+inline const std::string in_last_node =
     "\nDeletion Not Possible Becasue Given Number is In last Node\n";
 
 // The value every case types when an operation asks for one.
-inline constexpr int kNew = 9;
-inline const std::string kInput = "9";
+constexpr int typed_value = 9;
+inline const std::string typed_input = "9";
 
 // ---- building and checking rings --------------------------------------------
 
@@ -147,7 +147,7 @@ inline void expect_step(const Step &s, const std::string &out, const Values &aft
     EXPECT_EQ(s.ring.values, after);
     EXPECT_EQ(s.fresh, inserted ? 1 : 0);
     EXPECT_TRUE(s.data_kept);
-    bool reads = out.find(kPrompt) != std::string::npos;
+    bool reads = out.find(prompt) != std::string::npos;
     EXPECT_EQ(s.leftover, reads ? "" : input);
 }
 
@@ -161,22 +161,22 @@ struct Case {
     Values after;
 };
 
-// Runs every case with kInput typed; a case that reads a value runs a second
+// Runs every case with typed_input typed; a case that reads a value runs a second
 // time with allocation refused, where it must add "\nMalloc Is failed..." and
 // leave the ring as it was.
 inline void check_table(const Op &op, const std::vector<Case> &cases) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        bool reads = c.out.find(kPrompt) != std::string::npos;
+        bool reads = c.out.find(prompt) != std::string::npos;
         s_list *head = build(c.ring);
-        expect_step(apply(head, op, c.arg, kInput, false), c.out, c.after, kInput, reads);
+        expect_step(apply(head, op, c.arg, typed_input, false), c.out, c.after, typed_input, reads);
         release(head);
         if (!reads)
             continue;
         SCOPED_TRACE("allocation refused");
         head = build(c.ring);
-        expect_step(apply(head, op, c.arg, kInput, true), c.out + kMallocFailed, c.ring, kInput,
-                    false);
+        expect_step(apply(head, op, c.arg, typed_input, true), c.out + malloc_failed, c.ring,
+                    typed_input, false);
         release(head);
     }
 }
@@ -233,13 +233,13 @@ class Model {
     int n() const { return static_cast<int>(v.size()); }
     int count() { // node_count, with its message for the empty list
         if (v.empty())
-            out_ += kCountEmpty;
+            out_ += count_empty;
         return n();
     }
     void create_at(int index) { // create_node, and the new node linked at index
-        out_ += kPrompt;
+        out_ += prompt;
         if (!alloc_ok_) {
-            out_ += kMallocFailed;
+            out_ += malloc_failed;
             return;
         }
         v.insert(v.begin() + index, value_);
@@ -260,10 +260,10 @@ class Model {
 
     // The positional deletions: index goes when lo <= pos <= hi.
     void erase_in_range(int pos, int lo, int hi, int index) {
-        if (refuse_empty(kEmptyForDeletion))
+        if (refuse_empty(empty_for_deletion))
             return;
         if (pos < lo || pos > hi)
-            out_ += kPosWrong;
+            out_ += pos_wrong;
         else
             erase_at(index);
     }
@@ -278,7 +278,7 @@ class Model {
             int pos = arg;
             bool refused = count() < pos && pos != count() + 1;
             if (refused || pos < 1) {
-                out_ += kSorryPosWrong;
+                out_ += sorry_pos_wrong;
                 return;
             }
             if (pos == count() + 1)
@@ -287,19 +287,19 @@ class Model {
         }
         case Rule::InsertBeforePos:
             if (count() < arg || arg < 1) {
-                out_ += kBeforePosWrong;
+                out_ += before_pos_wrong;
                 return;
             }
             return create_at(arg - 1);
         case Rule::InsertAfterPos:
             if (count() < arg) {
-                out_ += kSorryPosWrong;
+                out_ += sorry_pos_wrong;
                 return;
             }
             if (count() == arg)
                 return create_at(n());
             if (v.empty()) {
-                out_ += kSorryPosWrong;
+                out_ += sorry_pos_wrong;
                 return;
             }
             return create_at(arg < 1 ? 1 : arg);
@@ -307,7 +307,7 @@ class Model {
         case Rule::InsertAfterValue: {
             int i = find(arg);
             if (i < 0) {
-                out_ += kNumberMissing;
+                out_ += number_missing;
                 return;
             }
             return create_at(rule == Rule::InsertBeforeValue ? i : i + 1);
@@ -315,21 +315,21 @@ class Model {
         case Rule::InsertMiddle:
         case Rule::DeleteMiddle: {
             int cnt = count();
-            if (refuse_empty(kEmptyList))
+            if (refuse_empty(empty_list))
                 return;
             return apply(rule == Rule::InsertMiddle ? Rule::InsertAfterPos : Rule::DeleteAtPos,
                          cnt / 2);
         }
         case Rule::InsertPenultimate:
-            if (refuse_empty(kPenultimateEmpty))
+            if (refuse_empty(penultimate_empty))
                 return;
             return create_at(n() == 1 ? 0 : n() - 1);
         case Rule::DeleteFirst:
-            if (!refuse_empty(kEmptyList))
+            if (!refuse_empty(empty_list))
                 erase_at(0);
             return;
         case Rule::DeleteLast:
-            if (!refuse_empty(kEndEmpty))
+            if (!refuse_empty(end_empty))
                 erase_at(n() - 1);
             return;
         case Rule::DeleteAtPos:
@@ -339,30 +339,30 @@ class Model {
         case Rule::DeleteAfterPos:
             return erase_in_range(arg, 1, n() - 1, arg);
         case Rule::DeleteAfterValue: {
-            if (refuse_empty(kEmptyForDeletion))
+            if (refuse_empty(empty_for_deletion))
                 return;
             int i = find(arg);
             if (i < 0)
-                out_ += kNumberNotFound;
+                out_ += number_not_found;
             else if (i == n() - 1)
-                out_ += kInLastNode;
+                out_ += in_last_node;
             else
                 erase_at(i + 1);
             return;
         }
         case Rule::DeleteBeforeValue: {
-            if (refuse_empty(kEmptyForDeletion))
+            if (refuse_empty(empty_for_deletion))
                 return;
             // Values examined at positions 2..count, then the head's; the node
             // removed is the one ahead of the match in the ring.
             for (int k = 1; k <= n(); ++k)
                 if (v[k % n()] == arg)
                     return erase_at(k - 1);
-            out_ += kNumberNotFound;
+            out_ += number_not_found;
             return;
         }
         case Rule::DeletePenultimate:
-            if (refuse_empty(kPenultimateEmpty))
+            if (refuse_empty(penultimate_empty))
                 return;
             if (n() >= 2)
                 erase_at(n() - 2);

@@ -16,59 +16,67 @@ constexpr auto delete_penultimate = delete_penultinate_node;
 
 namespace {
 
-const std::string E = kCountEmpty;
-
 TEST(CsllInsert, AddEndLinksTheNewNodeToTheHead) {
-    check_table(without_arg(add_end), {{"empty list", {}, 0, kPrompt, {kNew}},
-                                       {"one node", {1}, 0, kPrompt, {1, kNew}},
-                                       {"two nodes", {1, 2}, 0, kPrompt, {1, 2, kNew}}});
+    check_table(without_arg(add_end), {{"empty list", {}, 0, prompt, {typed_value}},
+                                       {"one node", {1}, 0, prompt, {1, typed_value}},
+                                       {"two nodes", {1, 2}, 0, prompt, {1, 2, typed_value}}});
 }
 
 TEST(CsllInsert, AtPosition) {
-    check_table(with_arg(insert_n_pos),
-                {{"empty list, pos 1: three counts", {}, 1, E + E + E + kPrompt, {kNew}},
-                 {"empty list, pos 2: two counts", {}, 2, E + E + kSorryPosWrong, {}},
-                 {"empty list, pos 0", {}, 0, E + kSorryPosWrong, {}},
-                 {"one node, pos 2 appends", {1}, 2, kPrompt, {1, kNew}},
-                 {"pos 1: new head", abc, 1, kPrompt, {kNew, 1, 2, 3}},
-                 {"pos 2", abc, 2, kPrompt, {1, kNew, 2, 3}},
-                 {"pos 3", abc, 3, kPrompt, {1, 2, kNew, 3}},
-                 {"pos count + 1 appends", abc, 4, kPrompt, {1, 2, 3, kNew}},
-                 {"pos count + 2", abc, 5, kSorryPosWrong, abc},
-                 {"pos 0", abc, 0, kSorryPosWrong, abc},
-                 {"negative pos", abc, -2, kSorryPosWrong, abc}});
+    check_table(
+        with_arg(insert_n_pos),
+        {{"empty list, pos 1: three counts",
+          {},
+          1,
+          count_empty + count_empty + count_empty + prompt,
+          {typed_value}},
+         {"empty list, pos 2: two counts", {}, 2, count_empty + count_empty + sorry_pos_wrong, {}},
+         {"empty list, pos 0", {}, 0, count_empty + sorry_pos_wrong, {}},
+         {"one node, pos 2 appends", {1}, 2, prompt, {1, typed_value}},
+         {"pos 1: new head", abc, 1, prompt, {typed_value, 1, 2, 3}},
+         {"pos 2", abc, 2, prompt, {1, typed_value, 2, 3}},
+         {"pos 3", abc, 3, prompt, {1, 2, typed_value, 3}},
+         {"pos count + 1 appends", abc, 4, prompt, {1, 2, 3, typed_value}},
+         {"pos count + 2", abc, 5, sorry_pos_wrong, abc},
+         {"pos 0", abc, 0, sorry_pos_wrong, abc},
+         {"negative pos", abc, -2, sorry_pos_wrong, abc}});
 }
 
 TEST(CsllInsert, AfterPosition) {
-    check_table(with_arg(insert_after_n_pos),
-                {{"empty list, pos 0: two counts", {}, 0, E + E + kPrompt, {kNew}},
-                 {"empty list, negative pos", {}, -2, E + E + kSorryPosWrong, {}},
-                 {"empty list, pos 1", {}, 1, E + kSorryPosWrong, {}},
-                 {"one node, pos 0", {1}, 0, kPrompt, {1, kNew}},
-                 {"one node, pos 1 appends", {1}, 1, kPrompt, {1, kNew}},
-                 {"pos 1", abc, 1, kPrompt, {1, kNew, 2, 3}},
-                 {"pos 2", abc, 2, kPrompt, {1, 2, kNew, 3}},
-                 {"pos count appends", abc, 3, kPrompt, {1, 2, 3, kNew}},
-                 {"pos count + 1", abc, 4, kSorryPosWrong, abc},
-                 {"pos 0: after the head", abc, 0, kPrompt, {1, kNew, 2, 3}},
-                 {"negative pos: after the head", abc, -4, kPrompt, {1, kNew, 2, 3}}});
+    check_table(
+        with_arg(insert_after_n_pos),
+        {{"empty list, pos 0: two counts",
+          {},
+          0,
+          count_empty + count_empty + prompt,
+          {typed_value}},
+         {"empty list, negative pos", {}, -2, count_empty + count_empty + sorry_pos_wrong, {}},
+         {"empty list, pos 1", {}, 1, count_empty + sorry_pos_wrong, {}},
+         {"one node, pos 0", {1}, 0, prompt, {1, typed_value}},
+         {"one node, pos 1 appends", {1}, 1, prompt, {1, typed_value}},
+         {"pos 1", abc, 1, prompt, {1, typed_value, 2, 3}},
+         {"pos 2", abc, 2, prompt, {1, 2, typed_value, 3}},
+         {"pos count appends", abc, 3, prompt, {1, 2, 3, typed_value}},
+         {"pos count + 1", abc, 4, sorry_pos_wrong, abc},
+         {"pos 0: after the head", abc, 0, prompt, {1, typed_value, 2, 3}},
+         {"negative pos: after the head", abc, -4, prompt, {1, typed_value, 2, 3}}});
 }
 
 TEST(CsllInsert, Middle) {
     check_table(without_arg(insert_middle),
-                {{"empty list", {}, 0, E + kEmptyList, {}},
-                 {"one node", {1}, 0, kPrompt, {1, kNew}},
-                 {"two nodes", {1, 2}, 0, kPrompt, {1, kNew, 2}},
-                 {"three nodes", abc, 0, kPrompt, {1, kNew, 2, 3}},
-                 {"four nodes", abcd, 0, kPrompt, {1, 2, kNew, 3, 4}},
-                 {"five nodes", {1, 2, 3, 4, 5}, 0, kPrompt, {1, 2, kNew, 3, 4, 5}},
-                 {"six nodes", {1, 2, 3, 4, 5, 6}, 0, kPrompt, {1, 2, 3, kNew, 4, 5, 6}}});
+                {{"empty list", {}, 0, count_empty + empty_list, {}},
+                 {"one node", {1}, 0, prompt, {1, typed_value}},
+                 {"two nodes", {1, 2}, 0, prompt, {1, typed_value, 2}},
+                 {"three nodes", abc, 0, prompt, {1, typed_value, 2, 3}},
+                 {"four nodes", abcd, 0, prompt, {1, 2, typed_value, 3, 4}},
+                 {"five nodes", {1, 2, 3, 4, 5}, 0, prompt, {1, 2, typed_value, 3, 4, 5}},
+                 {"six nodes", {1, 2, 3, 4, 5, 6}, 0, prompt, {1, 2, 3, typed_value, 4, 5, 6}}});
 }
 
 TEST(CsllDelete, AtMiddle) {
     check_table(without_arg(delete_at_middle),
-                {{"empty list", {}, 0, E + kEmptyList, {}},
-                 {"one node: position 0", {1}, 0, kPosWrong, {1}},
+                {{"empty list", {}, 0, count_empty + empty_list, {}},
+                 {"one node: position 0", {1}, 0, pos_wrong, {1}},
                  {"two nodes: head goes", {1, 2}, 0, "", {2}},
                  {"three nodes: head goes", abc, 0, "", {2, 3}},
                  {"four nodes", abcd, 0, "", {1, 3, 4}},
