@@ -24,9 +24,7 @@ const ProgramCase program_cases[] = {
     {"sumdemo", SUMDEMO_PATH, "", "Sum (5, 10) = 15\nSum (5, 10) = 15\nSum (5, 10) = 15\n"},
     {"callbackdemo", CALLBACKDEMO_PATH, "", "sum_example_2: Sum (5, 10) = 15\n"},
     {"constdemo", CONSTDEMO_PATH, "", "3130\n"},
-#ifdef STRCPYDEMO_PATH
     {"strcpydemo", STRCPYDEMO_PATH, "", "Tolimar \n"},
-#endif
 };
 
 class Programs : public testing::TestWithParam<ProgramCase> {};
