@@ -52,8 +52,7 @@ TEST_P(Session, ReadSortPrintSearch) {
     EXPECT_EQ(result.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Session, ::testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Session, ::testing::ValuesIn(cases), harness::RowName());
 
 // Both streams into one pipe, as a piped or logged run shows them: the
 // report on an over-long value comes after the prompt it answers.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSize = 100;
+constexpr int line_size = 100;
 
 TEST(ReadTypedLine, ReadsOneWholeLineAndLeavesTheNextOneIntact) {
     const std::string c98(98, 'c'), c99(99, 'c'), c100(100, 'c');
@@ -33,9 +33,9 @@ TEST(ReadTypedLine, ReadsOneWholeLineAndLeavesTheNextOneIntact) {
     };
     for (const Case &c : cases) {
         harness::StdinFeed feed(c.input);
-        char text[kSize];
+        char text[line_size];
         std::memset(text, 0, sizeof text);
-        EXPECT_EQ(read_typed_line(text, kSize, stdin), c.result) << c.name;
+        EXPECT_EQ(read_typed_line(text, line_size, stdin), c.result) << c.name;
         if (c.result != typed_line_end_of_input) {
             EXPECT_EQ(std::string(text), c.text) << c.name;
         }
@@ -51,8 +51,8 @@ TEST(ReadTypedLine, NulByteInsideAShortLineIsNotTakenForAFullBuffer) {
     // A full buffer is told by the terminator in its last byte, not by the
     // length, which a NUL byte would shorten.
     harness::StdinFeed feed(std::string("a\0b\nnext\n", 9));
-    char text[kSize];
-    EXPECT_EQ(read_typed_line(text, kSize, stdin), typed_line_ok);
+    char text[line_size];
+    EXPECT_EQ(read_typed_line(text, line_size, stdin), typed_line_ok);
     EXPECT_EQ(std::string(text, 4), std::string("a\0b\n", 4));
     EXPECT_EQ(feed.leftover(), "next\n");
 }
@@ -60,7 +60,7 @@ TEST(ReadTypedLine, NulByteInsideAShortLineIsNotTakenForAFullBuffer) {
 TEST(ReadTypedLine, ReportsALongLineAfterWhatWasPrinted) {
     const auto output = harness::capture([] {
         std::printf("Prompt : ");
-        report_long_line(kSize);
+        report_long_line(line_size);
     });
     EXPECT_EQ(output.out, "Prompt : ");
     EXPECT_EQ(output.err, "Refusing an answer longer than 99 characters\n");

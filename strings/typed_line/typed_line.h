@@ -20,7 +20,7 @@ enum TypedLine { typed_line_ok, typed_line_end_of_input, typed_line_too_long };
 // size - 1 characters stay in `text`, the rest is dropped, and the result is
 // typed_line_too_long. A line of exactly size - 1 characters is complete:
 // its newline is consumed and the result is typed_line_ok.
-[[maybe_unused]] TypedLine read_typed_line(char *text, int size, std::FILE *in) {
+inline TypedLine read_typed_line(char *text, int size, std::FILE *in) {
     // fgets writes the terminator into the last byte only when it filled
     // the buffer; a non-zero mark there shows whether it did (a NUL byte
     // inside the line cannot fool this, as it would a length test).
@@ -40,7 +40,7 @@ enum TypedLine { typed_line_ok, typed_line_end_of_input, typed_line_too_long };
 // Tells the user that an answer longer than a `size`-byte buffer holds was
 // refused. Standard output is flushed first, so that the prompt the answer
 // belongs to comes before the report in a piped or logged run.
-[[maybe_unused]] void report_long_line(int size) {
+inline void report_long_line(int size) {
     std::fflush(stdout);
     std::fprintf(stderr, "Refusing an answer longer than %d characters\n", size - 1);
 }

@@ -17,8 +17,8 @@ namespace {
 const std::string kPrompts = "Enter filename : Enter word to find : Enter Word to replace : ";
 const std::string kStory = "the cat sat\non the cat mat\nno match here\ncat, concatenate\n";
 const std::string kReplaced = "the dog sat\non the dog mat\nno match here\ndog, concatenate\n";
-const std::string kLongAnswer = "Refusing an answer longer than 99 characters\n";
-constexpr int kFailed = 255; // exit status -1
+const std::string long_answer = "Refusing an answer longer than 99 characters\n";
+constexpr int failed_status = 255; // exit status -1
 
 using Faults = std::vector<std::pair<std::string, std::string>>;
 
@@ -96,7 +96,7 @@ TEST_F(ReplaceWordTool, MissingFileLeavesAnEmptyWorkFile) {
     const auto r = run("missing.txt\ncat\ndog\n");
     EXPECT_EQ(r.out, "Enter filename : ");
     EXPECT_EQ(r.err, "Cannot open file: No such file or directory\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_TRUE(exists(path("temp.txt")));
     EXPECT_EQ(work(), "");
     EXPECT_FALSE(exists(path("missing.txt")));
@@ -112,7 +112,7 @@ TEST_F(ReplaceWordTool, RefusesTheWorkFileUnderAnyName) {
         EXPECT_EQ(r.out, "Enter filename : ") << name;
         EXPECT_EQ(r.err, "Refusing to rewrite " + name + ": it is the work file temp.txt itself\n")
             << name;
-        EXPECT_EQ(r.status, kFailed) << name;
+        EXPECT_EQ(r.status, failed_status) << name;
         EXPECT_EQ(work(), text) << name;
     }
 }
@@ -129,7 +129,7 @@ TEST_F(ReplaceWordTool, ReadOnlyTargetKeepsItsTextAndTheWorkFile) {
     }
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Cannot open file: Permission denied\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_EQ(harness::read_file(path("story.txt")), kStory);
     EXPECT_EQ(work(), kReplaced);
 }
@@ -141,7 +141,7 @@ TEST_F(ReplaceWordTool, EndOfInputAtAnyPromptLeavesTheTextAsItWas) {
         const char *err, *file;
         bool work_left;
     } cases[] = {
-        {"at_filename", "", "Enter filename : Enter filename\n", kFailed,
+        {"at_filename", "", "Enter filename : Enter filename\n", failed_status,
          "Cannot open file: No such file or directory\n", "the cat\n", true},
         {"at_word_to_find", "story.txt\n",
          "Enter filename : Enter word to find : Enter filename\n"
@@ -186,7 +186,7 @@ TEST_F(ReplaceWordTool, FullDiskNeverLosesTheText) {
         const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
         EXPECT_EQ(r.out, kPrompts) << c.name;
         EXPECT_EQ(r.err, c.rewriting ? kept : no_space) << c.name;
-        EXPECT_EQ(r.status, kFailed) << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
         if (c.rewriting) {
             EXPECT_EQ(work(), kReplaced) << c.name;
         } else {
@@ -203,7 +203,7 @@ TEST_F(ReplaceWordTool, AllocationFailureOpensNothing) {
         const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
         EXPECT_EQ(r.out, "") << nth;
         EXPECT_EQ(r.err, "Malloc failed\n: Cannot allocate memory\n") << nth;
-        EXPECT_EQ(r.status, kFailed) << nth;
+        EXPECT_EQ(r.status, failed_status) << nth;
         EXPECT_FALSE(exists(path("temp.txt"))) << nth;
         EXPECT_EQ(harness::read_file(path("story.txt")), kStory) << nth;
     }
@@ -216,7 +216,7 @@ TEST_F(ReplaceWordTool, RefusesAFileHoldingNulBytes) {
     const auto r = run("data.bin\ncat\ndog\n");
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Refusing to rewrite data.bin: it holds NUL bytes, which would be lost\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_EQ(harness::read_file(path("data.bin")), text);
     // The piece before the NUL byte went to the work file; it is removed.
     EXPECT_FALSE(exists(path("temp.txt")));
@@ -233,13 +233,13 @@ TEST_F(ReplaceWordTool, OverLongAnswerIsRefusedAndNeverAnswersTheNextPrompt) {
         int status;
     } cases[] = {
         {"file_name", std::string(100, 'f') + "\n" + c99 + "\nX\n",
-         "Enter filename : ", kLongAnswer, text, kFailed},
+         "Enter filename : ", long_answer, text, failed_status},
         {"word_to_find", "story.txt\n" + c99 + "X\ndog\n",
-         "Enter filename : Enter word to find : ", kLongAnswer, text, kFailed},
+         "Enter filename : Enter word to find : ", long_answer, text, failed_status},
         {"replacement", "story.txt\n" + c99 + "\n" + std::string(150, 'd') + "\n", kPrompts,
-         kLongAnswer, text, kFailed},
+         long_answer, text, failed_status},
         {"long_without_newline", "story.txt\n" + c99 + "X",
-         "Enter filename : Enter word to find : ", kLongAnswer, text, kFailed},
+         "Enter filename : Enter word to find : ", long_answer, text, failed_status},
         // 99 characters fit: the newline after them is not a next answer.
         {"word_of_99_characters", "story.txt\n" + c99 + "\ndog\n", kPrompts, "", "keep dog here\n",
          0},
@@ -294,7 +294,7 @@ TEST_F(ReplaceWordTool, RefusesAWorkFileThatIsNotAnEmptyFileOfItsOwn) {
         EXPECT_EQ(r.out, "Enter filename : ") << c.name;
         EXPECT_EQ(r.err, std::string("Refusing to use the work file temp.txt: ") + c.reason + "\n")
             << c.name;
-        EXPECT_EQ(r.status, kFailed) << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
         EXPECT_EQ(harness::read_file(d + "/story.txt"), kStory) << c.name;
         EXPECT_EQ(harness::read_file(d + "/precious.txt"), precious) << c.name;
         struct stat after;
@@ -325,7 +325,7 @@ TEST_F(ReplaceWordTool, LinkPutInPlaceJustBeforeTheOpenIsNotFollowed) {
         const auto r = harness::run(REPLACE_WORD_FAULTY_PATH, {}, "story.txt\ncat\ndog\n", d);
         EXPECT_EQ(r.err, std::string("Refusing to use the work file temp.txt: ") + c.reason + "\n")
             << c.name;
-        EXPECT_EQ(r.status, kFailed) << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
         EXPECT_EQ(harness::read_file(d + "/story.txt"), kStory) << c.name;
         EXPECT_EQ(harness::read_file(d + "/precious.txt"), precious) << c.name;
     }
@@ -351,7 +351,7 @@ TEST_F(ReplaceWordTool, FileSizeLimitIsReportedAsAFailedWrite) {
                                      "story.txt\ncat\ndog\n", dir);
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Cannot write file: File too large\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_EQ(harness::read_file(path("story.txt")), story);
     EXPECT_FALSE(exists(path("temp.txt")));
 }
@@ -385,7 +385,7 @@ TEST_F(ReplaceWordTool, PipedRunShowsEachPromptBeforeItsReport) {
         const auto r =
             harness::run_with({.one_pipe = true}, REPLACE_WORD_FAULTY_PATH, {}, c.input, dir);
         EXPECT_EQ(r.out, c.want) << c.name;
-        EXPECT_EQ(r.status, kFailed) << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
     }
 }
 
@@ -394,7 +394,7 @@ TEST_F(ReplaceWordTool, UnreadableFileLeavesNothingRewritten) {
     const auto r = run("folder\ncat\ndog\n");
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Cannot read file: Is a directory\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_FALSE(exists(path("temp.txt")));
 }
 

@@ -1,10 +1,12 @@
 // Fault injection for end-to-end runs of the text tools.
 //
-// Linked only into test builds of a tool, with -Wl,--wrap=malloc,--wrap=open,
+// Linked only into test builds of a tool through the target
+// collection_fault_shim, which adds -Wl,--wrap=malloc,--wrap=open,
 // --wrap=fopen,--wrap=fdopen,--wrap=fputs,--wrap=fclose, so that the tool's
-// own calls come here.  A stream made by fdopen counts as opened on the path its descriptor
-// leads to, and a path in a variable also names that file in another
-// directory.  The faults are chosen by the test through the environment:
+// own calls come here.  A stream made by fdopen counts as opened on the path
+// its descriptor leads to, and a path in a variable also names that file in
+// another directory.  The faults are chosen by the test through the
+// environment:
 //   FAULT_MALLOC_FAIL=n        the tool's n-th malloc call (from 1) returns null
 //   FAULT_OPEN_WRITE=path      opening path for writing fails: permission denied
 //   FAULT_FULL=path FAULT_ROOM=bytes
