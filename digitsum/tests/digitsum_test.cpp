@@ -55,7 +55,7 @@ TEST(DigitsumProgram, PrintsTheSumOrSaysWhy) {
         {"last_line_without_newline", "7", "Sum = 7\n"},
         {"only_first_line", "1\n2\n", "Sum = 1\n"},
         {"end_of_input", "", "Number not entered\n"},
-        // Only the first 99 characters are summed; the rest stays unread.
+        // Only the first 99 characters are summed; the rest is read and dropped.
         {"line_over_99_characters", long_line, "Sum = 99\n"},
     };
     for (const Case &c : cases) {
@@ -64,6 +64,25 @@ TEST(DigitsumProgram, PrintsTheSumOrSaysWhy) {
         EXPECT_EQ(r.err, "") << c.name;
         EXPECT_EQ(r.status, 0) << c.name;
     }
+}
+
+TEST(DigitsumTerminal, RestOfALongLineNeverReachesTheShell) {
+    // At a terminal the program reads at most 1024 bytes at a time; what it
+    // left of a longer line would be read by the shell as a command once the
+    // program ends.
+    harness::Terminal terminal;
+    terminal.type(harness::program_command(DIGITSUM_PATH));
+    terminal.enter();
+    ASSERT_TRUE(terminal.wait_for(kPrompt)) << terminal.screen();
+    // The shell would print SPILLED for the typed SPIL''LED.
+    terminal.type(std::string(1100, '1') + "; echo SPIL''LED");
+    terminal.enter();
+    terminal.type("echo DO''NE");
+    terminal.enter();
+    ASSERT_TRUE(terminal.wait_for("\nDONE")) << terminal.screen();
+    const std::string screen = terminal.screen();
+    EXPECT_NE(screen.find("\nSum = 99\n"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("SPILLED"), std::string::npos) << screen;
 }
 
 TEST(DigitsumProgram, AllocationFailureReadsNothing) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <utility>
+#include <sys/types.h>
 
 namespace {
 
@@ -125,9 +125,9 @@ void elfhdr_print(FILE *fp) {
 
 void section_hdr_print(FILE *fp) {
     const Ehdr h = read_ehdr(fp);
-    // An offset the stream cannot address lies beyond any file it can open.
-    const bool at_table = std::in_range<long>(h.e_shoff) &&
-                          std::fseek(fp, static_cast<long>(h.e_shoff), SEEK_SET) == 0;
+    // A 64-bit file offset (off_t, with large-file support in the 32-bit
+    // build) reaches every table offset, up to 4 GiB - 1.
+    const bool at_table = fseeko(fp, static_cast<off_t>(h.e_shoff), SEEK_SET) == 0;
 
     std::puts("Section Headers:");
     std::puts("  [Nr]\tName\t\tType\t\tAddr\t\tOff\tSize\tES\tFlg\tLk\tInf\tAl");

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -528,11 +530,14 @@ std::vector<std::string> lines_of(const std::string &text) {
 }
 
 // e_shnum of a 32-bit little-endian file, taken from its bytes.
-unsigned section_count(const std::string &path) {
-    const std::string bytes = harness::read_file(path);
+unsigned section_count_of(const std::string &bytes) {
     return bytes.size() < 52
                ? 0
                : static_cast<unsigned char>(bytes[48]) | static_cast<unsigned char>(bytes[49]) << 8;
+}
+
+unsigned section_count(const std::string &path) {
+    return section_count_of(harness::read_file(path));
 }
 
 TEST(ElfinfoBuiltFiles, ObjectsLibrariesAndProgramsOfBothClasses) {
@@ -606,6 +611,79 @@ TEST(ElfinfoBuiltFiles, ViewsItself) {
         EXPECT_NE(out.find("  Class:\t\t\t\tELF64\n"), std::string::npos) << out;
     }
     EXPECT_NE(out.find("\n  Type:\t\t\t\t\tEXEC (Executable file)\n"), std::string::npos);
+}
+
+// A file of `size` bytes that holds `pieces` (offset, bytes) and holes
+// elsewhere, so it takes little room on disk; removed with the object.
+class SparseFile {
+  public:
+    SparseFile(long long size, const std::vector<std::pair<long long, std::string>> &pieces)
+        : path_(harness::temp_dir() + "/sparse") {
+        const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ok_ = fd >= 0 && ftruncate(fd, static_cast<off_t>(size)) == 0;
+        for (const auto &[offset, bytes] : pieces)
+            ok_ = ok_ && pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+                             static_cast<ssize_t>(bytes.size());
+        ok_ = fd >= 0 && close(fd) == 0 && ok_;
+    }
+    ~SparseFile() { unlink(path_.c_str()); }
+    SparseFile(const SparseFile &) = delete;
+    SparseFile &operator=(const SparseFile &) = delete;
+    bool ok() const { return ok_; }
+    const std::string &path() const { return path_; }
+
+  private:
+    std::string path_;
+    bool ok_ = false;
+};
+
+// Files of 2 GiB and more: both builds open them and print the same as for
+// the object they are made of. The 32-bit build reads them through 64-bit
+// file offsets.
+TEST(ElfinfoLargeFiles, PrintLikeTheObjectTheyHold) {
+    const std::string object = harness::read_file(std::string(ELFINFO_FIXTURES) + "/rel32.o");
+    ASSERT_GE(object.size(), 52u);
+    const auto word = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | static_cast<unsigned char>(object[at + i]);
+        return v;
+    };
+    const std::uint32_t shoff = word(32);
+    const std::string table = object.substr(shoff, section_count_of(object) * 40u);
+    const std::string h_object = elfinfo({"-h", std::string(ELFINFO_FIXTURES) + "/rel32.o"}).out;
+    const std::string s_object = elfinfo({"-S", std::string(ELFINFO_FIXTURES) + "/rel32.o"}).out;
+    ASSERT_GT(lines_of(s_object).size(), 3u) << s_object;
+    const std::string shoff_line =
+        "  Start of Section headers:\t\t" + std::to_string(static_cast<int>(shoff));
+
+    struct Case {
+        const char *name;
+        std::uint32_t table_at; // where the section table lies in the file
+        long long size;
+    } cases[] = {
+        {"object with a tail of holes to 3 GiB", shoff, 3LL << 30},
+        {"section table just past 2 GiB", 0x80001000u, 0x80001000LL + 65536},
+        {"section table past 3 GiB", 0xc0000000u, 0xc0000000LL + 65536},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string head = object;
+        for (int i = 0; i < 4; ++i)
+            head[32 + i] = static_cast<char>(c.table_at >> (8 * i) & 0xff);
+        const SparseFile file(c.size, {{0, head}, {c.table_at, table}});
+        ASSERT_TRUE(file.ok());
+        std::string h_expected = h_object;
+        h_expected.replace(h_expected.find(shoff_line), shoff_line.size(),
+                           "  Start of Section headers:\t\t" +
+                               std::to_string(static_cast<int>(c.table_at)));
+        const harness::RunResult h = elfinfo({"-h", file.path()});
+        EXPECT_EQ(h.out, h_expected);
+        EXPECT_EQ(h.status, 0);
+        const harness::RunResult s = elfinfo({"-S", file.path()});
+        EXPECT_EQ(s.out, s_object);
+        EXPECT_EQ(s.status, 0);
+    }
 }
 
 } // namespace

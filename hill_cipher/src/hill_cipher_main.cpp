@@ -70,8 +70,10 @@ int main() {
     char plain_text[line_size] = {};
     std::printf("Enter Plain text of 3 letters : ");
     errno = 0;
-    if (!std::fgets(plain_text, line_size, stdin)) {
-        std::perror("Enter plain text!");
+    // Only the first three characters are used; the rest of a line longer
+    // than the buffer is read and dropped, so it never answers a key prompt.
+    if (read_typed_line(plain_text, line_size, stdin) == typed_line_end_of_input) {
+        report_failure("Enter plain text!");
         return 0;
     }
 
@@ -105,6 +107,7 @@ int main() {
     if (det == 0) {
         // 1/0 would make every inverse entry infinite or not a number, and
         // the decryption's conversions to integers undefined.
+        std::fflush(stdout);
         std::fputs("The key has no inverse (Det = 0 modulo 26): the text cannot be decrypted\n",
                    stderr);
         return 0;

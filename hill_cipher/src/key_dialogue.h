@@ -4,6 +4,7 @@
 #pragma once
 
 #include <my_atoi.h>
+#include <typed_line.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -14,9 +15,18 @@ namespace {
 // One typed entry: at most 99 characters plus the terminator.
 constexpr int entry_line_size = 100;
 
+// Reports a failure through perror after flushing standard output, so the
+// prompt comes before its report in a piped or logged run.
+void report_failure(const char *what) {
+    std::fflush(stdout);
+    std::perror(what);
+}
+
 // Reads row x col entries, row after row, into key_matrix[i * col + j] and
 // echoes them. Returns 1, or 0 after reporting end of input or a refused
-// entry through perror; the entries read before stay stored.
+// entry through perror, or a line longer than 99 characters (read to its
+// end, so it never answers the next prompt); the entries read before stay
+// stored.
 int read_key_matrix(int row, int col, int *key_matrix) {
     std::printf("%dx%d key matrix\n", row, col);
     for (int i = 0; i < row; ++i) {
@@ -25,13 +35,18 @@ int read_key_matrix(int row, int col, int *key_matrix) {
             char ch_num[entry_line_size];
             // The report describes this read's own error, not an older one.
             errno = 0;
-            if (!std::fgets(ch_num, entry_line_size, stdin)) {
-                std::perror("Enter numbers");
+            const TypedLine got = read_typed_line(ch_num, entry_line_size, stdin);
+            if (got == typed_line_end_of_input) {
+                report_failure("Enter numbers");
+                return 0;
+            }
+            if (got == typed_line_too_long) {
+                report_long_line(entry_line_size);
                 return 0;
             }
             int num = my_atoi(ch_num);
             if (num == -1) {
-                std::perror("Not a valid no");
+                report_failure("Not a valid no");
                 return 0;
             }
             key_matrix[static_cast<std::size_t>(i) * col + j] = num;

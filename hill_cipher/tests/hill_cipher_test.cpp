@@ -69,14 +69,19 @@ void PrintTo(const Case &c, std::ostream *os) {
     *os << c.name;
 }
 
+// The identity key and the letters ACT, typed on the given text line.
+Case identity_act(const char *name, const std::string &text_line) {
+    return {name,
+            text_line,
+            {1, 0, 0, 0, 1, 0, 0, 0, 1},
+            "0 \n2 \n19 \n0 A \n2 C \n19 T \nDet = 1\n",
+            identity,
+            "",
+            "0 \n2 \n19 \nA \nC \nT \n"};
+}
+
 const Case cases[] = {
-    {"identity_act",
-     "ACT\n",
-     {1, 0, 0, 0, 1, 0, 0, 0, 1},
-     "0 \n2 \n19 \n0 A \n2 C \n19 T \nDet = 1\n",
-     identity,
-     "",
-     "0 \n2 \n19 \nA \nC \nT \n"},
+    identity_act("identity_act", "ACT\n"),
     // The stored third lies just below 1/3: three times it, kept in extended
     // precision, truncates to 0.
     {"third_truncates_to_zero",
@@ -135,6 +140,10 @@ const Case cases[] = {
      identity,
      "",
      "0 \n2 \n-3 \nA \nC \n> \n"},
+    // Only the first three letters count; the rest of a long line is read
+    // and dropped, never taken as key entries.
+    identity_act("text_line_over_99_characters", "ACT" + std::string(200, 'x') + "\n"),
+    identity_act("text_line_of_99_characters", "ACT" + std::string(96, 'x') + "\n"),
     // Newline, then the terminator twice (value -65).
     {"empty_text_line",
      "\n",
@@ -223,5 +232,27 @@ TEST_P(ProgramRefusal, StopsAtRefusedEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProgramRefusal, ::testing::ValuesIn(refusals), harness::RowName());
+
+// Both streams into one pipe, as a piped or logged run shows them: each
+// report comes after the prompt it answers.
+TEST(ProgramFailure, PipedRunShowsEachPromptBeforeItsReport) {
+    struct Row {
+        const char *name;
+        std::string input, want;
+    } rows[] = {
+        {"end_of_input_at_text", "", ask_text + "Enter plain text!: Success\n"},
+        {"refused_entry", "ACT\nx\n", ask_text + prompts(1) + "Not a valid no: Success\n"},
+        {"over_long_entry", "ACT\n1\n" + std::string(120, '1') + "\n",
+         ask_text + prompts(2) + "Refusing an answer longer than 99 characters\n"},
+        {"no_inverse", "ACT\n0\n0\n0\n0\n0\n0\n0\n0\n0\n",
+         dialogue({0, 0, 0, 0, 0, 0, 0, 0, 0}) + "0 \n0 \n0 \n0 A \n0 A \n0 A \nDet = 0\n" +
+             no_inverse},
+    };
+    for (const Row &r : rows) {
+        auto result = harness::run_with({.one_pipe = true}, HILL_CIPHER_PATH, {}, r.input);
+        EXPECT_EQ(result.out, r.want) << r.name;
+        EXPECT_EQ(result.status, 0) << r.name;
+    }
+}
 
 } // namespace

@@ -25,6 +25,7 @@ struct Case {
     int count;               // stored through the count pointer
     std::vector<int> values; // first elements of the array afterwards
     std::string leftover;    // input left unread
+    std::string err = "";    // reports on standard error
 };
 
 // Test names and failure messages show the case by its name.
@@ -32,7 +33,8 @@ void PrintTo(const Case &c, std::ostream *os) {
     *os << c.name;
 }
 
-const std::string long_piece = std::string(97, ' ') + "12"; // 99 characters
+const std::string line_99 = std::string(97, ' ') + "12"; // 99 characters
+const std::string long_line = "Refusing an answer longer than 99 characters\n";
 
 const Case cases[] = {
     {"three_values", 5, "3\n10\n-20\n30\n", 3, {10, -20, 30}, ""},
@@ -43,7 +45,17 @@ const Case cases[] = {
     {"no_room_at_all", 0, "2\n1\n2\n", 0, {}, "1\n2\n"},
     {"negative_capacity", -8, "2\n1\n", 0, {}, "1\n"},
     {"values_not_numbers_become_minus_one", 4, "2\nx\n\n", 2, {-1, -1}, ""},
-    {"long_line_in_pieces", 4, "3\n" + long_piece + "34\n5\n", 3, {12, 34, 5}, ""},
+    // A typed line is one value, whatever its length: a longer line is
+    // refused as -1 and its rest never becomes the next value.
+    {"line_over_99_characters_is_one_value",
+     4,
+     "3\n" + line_99 + "34\n5\n6\n",
+     3,
+     {-1, 5, 6},
+     "",
+     long_line},
+    {"count_over_99_characters", 4, "   " + line_99 + "\n5\n", -1, {}, "5\n", long_line},
+    {"line_of_99_characters", 4, "2\n" + line_99 + "\n7\n", 2, {12, 7}, ""},
     {"end_of_input_in_the_middle", 4, "3\n7\n", 3, {7, -1, -1}, ""},
     {"end_of_input_at_the_count", 4, "", -1, {}, ""},
     {"last_line_without_newline", 4, "2\n8\n9", 2, {8, 9}, ""},
@@ -60,7 +72,7 @@ TEST_P(InputDialogue, ReadsCountAndValues) {
     auto out = harness::capture([&] { input(arr.data(), &count, c.capacity); });
 
     EXPECT_EQ(out.out, ask_count + ask_values(c.count));
-    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(out.err, c.err);
     EXPECT_EQ(count, c.count);
     std::vector<int> expected = c.values;
     expected.resize(arr.size(), sentinel);

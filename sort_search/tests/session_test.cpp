@@ -54,4 +54,16 @@ TEST_P(Session, ReadSortPrintSearch) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Session, ::testing::ValuesIn(cases), harness::RowName());
 
+// Both streams into one pipe, as a piped or logged run shows them: the
+// report on an over-long value comes after the prompt it answers.
+TEST(SessionPiped, ReportOnALongLineFollowsItsPrompt) {
+    auto result = harness::run_with({.one_pipe = true}, SESSION_PATH, {},
+                                    "3\n5\n" + std::string(120, '7') + "\n6\n6\n");
+    EXPECT_EQ(result.out, prompts + "Enter 3 numbers : \n"
+                                    "Refusing an answer longer than 99 characters\n"
+                                    "Sorted Array : -1 5 6 \nSearch for : "
+                                    "\nlinear_search: 2\nbinary_search: 2\n");
+    EXPECT_EQ(result.status, 0);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -33,13 +34,27 @@ void close_fd(int &fd) {
     fd = -1;
 }
 
-// Starts `program` (through the emulator, if any) with `in`, `out` and `err`
-// as its standard streams, in `cwd` (empty: this directory). A child that
-// cannot start ends with 126 (streams, directory) or 127 (program).
+// Everything the pipe carries until every writer has closed it.
+std::string read_all(int fd) {
+    std::string text;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0)
+            text.append(buf, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            return text;
+    }
+}
+
+// Starts `program` (through the emulator, if any, unless options say it is
+// a host tool) with `in`, `out` and `err` as its standard streams, in `cwd`
+// (empty: this directory), under the options' file size limit. A child that
+// cannot start ends with 126 (streams, directory, limit) or 127 (program).
 pid_t start(const std::string &program, const std::vector<std::string> &args, int in, int out,
-            int err, const std::string &cwd) {
+            int err, const std::string &cwd, const RunOptions &options = {}) {
     std::vector<std::string> argv_text;
-    if (emulated())
+    if (emulated() && !options.host_tool)
         argv_text.emplace_back(COLLECTION_EMULATOR);
     argv_text.push_back(program);
     argv_text.insert(argv_text.end(), args.begin(), args.end());
@@ -61,6 +76,15 @@ pid_t start(const std::string &program, const std::vector<std::string> &args, in
         dup2(err, 2);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0)
             _exit(126);
+        if (options.file_size_limit >= 0) {
+            // As `ulimit -f`; the signal a write past the limit raises gets
+            // its default action, whatever this test program does with it.
+            const rlimit limit = {static_cast<rlim_t>(options.file_size_limit),
+                                  static_cast<rlim_t>(options.file_size_limit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(126);
+            std::signal(SIGXFSZ, SIG_DFL);
+        }
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -75,24 +99,47 @@ bool emulated() {
 
 RunResult run(const std::string &program, const std::vector<std::string> &args,
               const std::string &input, const std::string &cwd) {
+    return run_with(RunOptions{}, program, args, input, cwd);
+}
+
+RunResult run_with(const RunOptions &options, const std::string &program,
+                   const std::vector<std::string> &args, const std::string &input,
+                   const std::string &cwd) {
     const std::string dir = temp_dir();
     const std::string in_path = dir + "/in", out_path = dir + "/out", err_path = dir + "/err";
     write_file(in_path, input);
 
     int in = open(in_path.c_str(), O_RDONLY | O_CLOEXEC);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const pid_t pid = start(program, args, in, out, err, cwd);
+    int out = -1, err = -1, pipe_out = -1;
+    if (options.one_pipe) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            throw std::runtime_error("run_with: pipe failed");
+        pipe_out = fds[0];
+        out = err = fds[1]; // both streams into the one pipe
+    } else {
+        out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    }
+    const pid_t pid = start(program, args, in, out, err, cwd, options);
+    if (err == out)
+        err = -1; // one descriptor, closed once
     close_fd(in);
     close_fd(out);
     close_fd(err);
 
+    RunResult result;
+    if (options.one_pipe) {
+        result.out = read_all(pipe_out);
+        close_fd(pipe_out);
+    }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    RunResult result;
-    result.out = read_file(out_path);
-    result.err = read_file(err_path);
+    if (!options.one_pipe) {
+        result.out = read_file(out_path);
+        result.err = read_file(err_path);
+    }
     result.status = exit_status(status);
     return result;
 }

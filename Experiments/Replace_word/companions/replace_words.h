@@ -9,9 +9,12 @@ COLLECTION_BEGIN_DECLS
 // Size of the tool's line buffer: a piece holds at most 999 characters.
 enum { REPLACE_LINE_SIZE = 1000 };
 
-// Replaces, left to right, every occurrence of oldword in line (a buffer of
-// REPLACE_LINE_SIZE bytes) by newword.  Occurrences are plain text matches
-// (not only whole words) and do not overlap; the replaced text is never
+// Replaces, left to right, every whole-word occurrence of oldword in line (a
+// buffer of REPLACE_LINE_SIZE bytes) by newword.  An occurrence counts only
+// where no letter, digit or underscore touches it from outside: "cat" in
+// "concatenate" or "cat_2" stays; an end of oldword that is itself no such
+// character needs no boundary there.  The start of line counts as a
+// boundary.  Occurrences do not overlap and the replaced text is never
 // searched again.  An empty oldword matches nowhere.  When a replacement
 // would make the text longer than REPLACE_LINE_SIZE - 1 characters, it and
 // every later occurrence are left as they are, so no character is lost.

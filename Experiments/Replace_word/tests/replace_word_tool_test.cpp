@@ -15,8 +15,9 @@
 namespace {
 
 const std::string kPrompts = "Enter filename : Enter word to find : Enter Word to replace : ";
-const std::string kStory = "the cat sat\non the cat mat\nno match here\ncatcat\n";
-const std::string kReplaced = "the dog sat\non the dog mat\nno match here\ndogdog\n";
+const std::string kStory = "the cat sat\non the cat mat\nno match here\ncat, concatenate\n";
+const std::string kReplaced = "the dog sat\non the dog mat\nno match here\ndog, concatenate\n";
+const std::string long_answer = "Refusing an answer longer than 99 characters\n";
 constexpr int failed_status = 255; // exit status -1
 
 using Faults = std::vector<std::pair<std::string, std::string>>;
@@ -52,7 +53,7 @@ class ReplaceWordTool : public testing::Test {
     }
 };
 
-TEST_F(ReplaceWordTool, ReplacesEveryOccurrenceOnEveryLine) {
+TEST_F(ReplaceWordTool, ReplacesEveryWholeWordOnEveryLine) {
     harness::write_file(path("story.txt"), kStory);
     const auto r = run("story.txt\ncat\ndog\n");
     EXPECT_EQ(r.out, kPrompts);
@@ -133,7 +134,7 @@ TEST_F(ReplaceWordTool, ReadOnlyTargetKeepsItsTextAndTheWorkFile) {
     EXPECT_EQ(work(), kReplaced);
 }
 
-TEST_F(ReplaceWordTool, EndOfInputAtEachPromptLeavesThatTextEmpty) {
+TEST_F(ReplaceWordTool, EndOfInputAtAnyPromptLeavesTheTextAsItWas) {
     struct Case {
         const char *name, *input, *out;
         int status;
@@ -148,7 +149,7 @@ TEST_F(ReplaceWordTool, EndOfInputAtEachPromptLeavesThatTextEmpty) {
          0, "", "the cat\n", false},
         {"at_replacement", "story.txt\ncat\n",
          "Enter filename : Enter word to find : Enter Word to replace : Enter filename\n", 0, "",
-         "the \n", false},
+         "the cat\n", false},
     };
     for (const Case &c : cases) {
         harness::write_file(path("story.txt"), "the cat\n");
@@ -180,15 +181,18 @@ TEST_F(ReplaceWordTool, FullDiskNeverLosesTheText) {
     };
     for (const Case &c : cases) {
         harness::write_file(path("story.txt"), kStory);
+        unlink(path("temp.txt").c_str()); // the text an earlier case kept
         FaultEnv env(c.faults);
         const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
         EXPECT_EQ(r.out, kPrompts) << c.name;
         EXPECT_EQ(r.err, c.rewriting ? kept : no_space) << c.name;
         EXPECT_EQ(r.status, failed_status) << c.name;
-        if (c.rewriting)
+        if (c.rewriting) {
             EXPECT_EQ(work(), kReplaced) << c.name;
-        else
+        } else {
             EXPECT_EQ(harness::read_file(path("story.txt")), kStory) << c.name;
+            EXPECT_FALSE(exists(path("temp.txt"))) << c.name; // only a partial copy
+        }
     }
 }
 
@@ -214,6 +218,175 @@ TEST_F(ReplaceWordTool, RefusesAFileHoldingNulBytes) {
     EXPECT_EQ(r.err, "Refusing to rewrite data.bin: it holds NUL bytes, which would be lost\n");
     EXPECT_EQ(r.status, failed_status);
     EXPECT_EQ(harness::read_file(path("data.bin")), text);
+    // The piece before the NUL byte went to the work file; it is removed.
+    EXPECT_FALSE(exists(path("temp.txt")));
+}
+
+TEST_F(ReplaceWordTool, OverLongAnswerIsRefusedAndNeverAnswersTheNextPrompt) {
+    // The file holds the first 99 characters of the word typed: the rest of
+    // an over-long line must not become the replacement.
+    const std::string c99(99, 'c');
+    const std::string text = "keep " + c99 + " here\n";
+    struct Case {
+        const char *name;
+        std::string input, out, err, file;
+        int status;
+    } cases[] = {
+        {"file_name", std::string(100, 'f') + "\n" + c99 + "\nX\n",
+         "Enter filename : ", long_answer, text, failed_status},
+        {"word_to_find", "story.txt\n" + c99 + "X\ndog\n",
+         "Enter filename : Enter word to find : ", long_answer, text, failed_status},
+        {"replacement", "story.txt\n" + c99 + "\n" + std::string(150, 'd') + "\n", kPrompts,
+         long_answer, text, failed_status},
+        {"long_without_newline", "story.txt\n" + c99 + "X",
+         "Enter filename : Enter word to find : ", long_answer, text, failed_status},
+        // 99 characters fit: the newline after them is not a next answer.
+        {"word_of_99_characters", "story.txt\n" + c99 + "\ndog\n", kPrompts, "", "keep dog here\n",
+         0},
+    };
+    for (const Case &c : cases) {
+        harness::write_file(path("story.txt"), text);
+        const auto r = run(c.input);
+        EXPECT_EQ(r.out, c.out) << c.name;
+        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_EQ(harness::read_file(path("story.txt")), c.file) << c.name;
+        EXPECT_FALSE(exists(path("temp.txt"))) << c.name;
+    }
+}
+
+TEST_F(ReplaceWordTool, RefusesAWorkFileThatIsNotAnEmptyFileOfItsOwn) {
+    // Writing through such a temp.txt would overwrite or delete another
+    // file's text; each is refused and left as it is.
+    const std::string precious = "someone's only copy\n";
+    struct Case {
+        const char *name, *reason;
+        void (*make)(const std::string &dir);
+    } cases[] = {
+        {"symbolic_link", "it is a symbolic link",
+         [](const std::string &d) {
+             ASSERT_EQ(symlink("precious.txt", (d + "/temp.txt").c_str()), 0);
+         }},
+        {"dangling_link", "it is a symbolic link",
+         [](const std::string &d) {
+             ASSERT_EQ(symlink("nowhere.txt", (d + "/temp.txt").c_str()), 0);
+         }},
+        {"directory", "it is not a regular file",
+         [](const std::string &d) { ASSERT_EQ(mkdir((d + "/temp.txt").c_str(), 0700), 0); }},
+        {"named_pipe", "it is not a regular file",
+         [](const std::string &d) { ASSERT_EQ(mkfifo((d + "/temp.txt").c_str(), 0600), 0); }},
+        {"file_with_text", "it holds text, perhaps the only copy of an earlier run's work",
+         [](const std::string &d) { harness::write_file(d + "/temp.txt", "earlier work\n"); }},
+        {"hard_link", "it has another name (a hard link)",
+         [](const std::string &d) {
+             harness::write_file(d + "/empty.txt", "");
+             ASSERT_EQ(link((d + "/empty.txt").c_str(), (d + "/temp.txt").c_str()), 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        const std::string d = harness::temp_dir();
+        harness::write_file(d + "/story.txt", kStory);
+        harness::write_file(d + "/precious.txt", precious);
+        c.make(d);
+        struct stat before;
+        ASSERT_EQ(lstat((d + "/temp.txt").c_str(), &before), 0) << c.name;
+        const auto r = harness::run(REPLACE_WORD_PATH, {}, "story.txt\ncat\ndog\n", d);
+        EXPECT_EQ(r.out, "Enter filename : ") << c.name;
+        EXPECT_EQ(r.err, std::string("Refusing to use the work file temp.txt: ") + c.reason + "\n")
+            << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
+        EXPECT_EQ(harness::read_file(d + "/story.txt"), kStory) << c.name;
+        EXPECT_EQ(harness::read_file(d + "/precious.txt"), precious) << c.name;
+        struct stat after;
+        ASSERT_EQ(lstat((d + "/temp.txt").c_str(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(after.st_size, before.st_size) << c.name;
+    }
+}
+
+TEST_F(ReplaceWordTool, LinkPutInPlaceJustBeforeTheOpenIsNotFollowed) {
+    // The fault injector makes temp.txt a link to precious.txt right before
+    // the tool opens it, after the tool has found no temp.txt there.
+    const std::string precious = "someone's only copy\n";
+    struct Case {
+        const char *name, *kind, *reason;
+    } cases[] = {
+        {"symbolic", "soft", "it is a symbolic link"},
+        {"hard", "hard", "it holds text, perhaps the only copy of an earlier run's work"},
+    };
+    for (const Case &c : cases) {
+        const std::string d = harness::temp_dir();
+        harness::write_file(d + "/story.txt", kStory);
+        harness::write_file(d + "/precious.txt", precious);
+        FaultEnv env(Faults{{"FAULT_LINK_AT_OPEN", "temp.txt"},
+                            {"FAULT_LINK_TO", "precious.txt"},
+                            {"FAULT_LINK_KIND", c.kind}});
+        const auto r = harness::run(REPLACE_WORD_FAULTY_PATH, {}, "story.txt\ncat\ndog\n", d);
+        EXPECT_EQ(r.err, std::string("Refusing to use the work file temp.txt: ") + c.reason + "\n")
+            << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
+        EXPECT_EQ(harness::read_file(d + "/story.txt"), kStory) << c.name;
+        EXPECT_EQ(harness::read_file(d + "/precious.txt"), precious) << c.name;
+    }
+}
+
+TEST_F(ReplaceWordTool, UsesAnEmptyWorkFileLeftBehind) {
+    harness::write_file(path("temp.txt"), ""); // from an earlier failed open
+    harness::write_file(path("story.txt"), kStory);
+    const auto r = run("story.txt\ncat\ndog\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(harness::read_file(path("story.txt")), kReplaced);
+    EXPECT_FALSE(exists(path("temp.txt")));
+}
+
+TEST_F(ReplaceWordTool, FileSizeLimitIsReportedAsAFailedWrite) {
+    // As after `ulimit -f 4`: the work file may not grow past 4096 bytes.
+    std::string story;
+    while (story.size() < 8192)
+        story += kStory;
+    harness::write_file(path("story.txt"), story);
+    const auto r = harness::run_with({.file_size_limit = 4096}, REPLACE_WORD_PATH, {},
+                                     "story.txt\ncat\ndog\n", dir);
+    EXPECT_EQ(r.out, kPrompts);
+    EXPECT_EQ(r.err, "Cannot write file: File too large\n");
+    EXPECT_EQ(r.status, failed_status);
+    EXPECT_EQ(harness::read_file(path("story.txt")), story);
+    EXPECT_FALSE(exists(path("temp.txt")));
+}
+
+TEST_F(ReplaceWordTool, PipedRunShowsEachPromptBeforeItsReport) {
+    // Both streams into one pipe, as `replace_word 2>&1 | less` shows them.
+    struct Case {
+        const char *name, *input, *want;
+        Faults faults;
+    } cases[] = {
+        {"missing_file",
+         "missing.txt\n",
+         "Enter filename : Cannot open file: No such file or directory\n",
+         {}},
+        {"long_word",
+         "story.txt\nabcdefghij"
+         "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij"
+         "abcdefghijabcdefghij\n",
+         "Enter filename : Enter word to find : Refusing an answer longer than 99 characters\n",
+         {}},
+        {"rewrite_fails",
+         "story.txt\ncat\ndog\n",
+         "Enter filename : Enter word to find : Enter Word to replace : "
+         "Cannot write file: No space left on device\nThe replaced text is kept in temp.txt\n",
+         {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "0"}}},
+    };
+    for (const Case &c : cases) {
+        harness::write_file(path("story.txt"), kStory);
+        unlink(path("temp.txt").c_str());
+        FaultEnv env(c.faults);
+        const auto r =
+            harness::run_with({.one_pipe = true}, REPLACE_WORD_FAULTY_PATH, {}, c.input, dir);
+        EXPECT_EQ(r.out, c.want) << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
+    }
 }
 
 TEST_F(ReplaceWordTool, UnreadableFileLeavesNothingRewritten) {
@@ -222,6 +395,7 @@ TEST_F(ReplaceWordTool, UnreadableFileLeavesNothingRewritten) {
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Cannot read file: Is a directory\n");
     EXPECT_EQ(r.status, failed_status);
+    EXPECT_FALSE(exists(path("temp.txt")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "harness/harness.h"
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <elf.h>
 #include <gtest/gtest.h>
@@ -83,6 +84,24 @@ TEST(Run, ReportsMinusOneAs255AndRunsInTheGivenDirectory) {
     const std::string dir = harness::temp_dir();
     auto result = harness::run(ECHO_PROGRAM, {"-1"}, "", dir);
     EXPECT_EQ(result.status, 255);
+}
+
+TEST(Run, OnePipeKeepsTheOrderInWhichBothStreamsArrived) {
+    // The echo program's standard output is buffered and reaches the pipe
+    // only at exit, after the unbuffered "err".
+    auto result = harness::run_with({.one_pipe = true}, ECHO_PROGRAM, {"0", "a"}, "line\n");
+    EXPECT_EQ(result.out, "err[a]line\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(Run, FileSizeLimitStopsAWriteWithItsSignal) {
+    // The echo program writes 9 bytes to its standard output, a file.
+    auto limited = harness::run_with({.file_size_limit = 4}, ECHO_PROGRAM, {"0"}, "123456789");
+    EXPECT_EQ(limited.status, 128 + SIGXFSZ);
+    auto roomy = harness::run_with({.file_size_limit = 4096}, ECHO_PROGRAM, {"0"}, "123456789");
+    EXPECT_EQ(roomy.out, "123456789");
+    EXPECT_EQ(roomy.status, 0);
 }
 
 TEST(ReadElf, DescribesTheEchoProgram) {

@@ -4,6 +4,7 @@
 //  - StdinFeed:      standard input fed from a string, end of input after it
 //  - AllocFailure:   malloc returning null on demand, also inside shared libraries
 //  - run():          a built program run with arguments and input (emulated where needed)
+//  - Terminal:       a shell in a real terminal (tmux), typed at and read back
 //  - LiveProcess:    a built program kept running while the test looks at it
 //  - read_elf():     the facts of an ELF file: classes, symbols, libraries
 //  - next_definition(): the library's own definition of a name the test redefines
@@ -104,6 +105,49 @@ struct RunResult {
 // was configured with one.
 RunResult run(const std::string &program, const std::vector<std::string> &args = {},
               const std::string &input = "", const std::string &cwd = "");
+
+// How run_with() starts the program.
+struct RunOptions {
+    // Standard output and standard error both go into one pipe, so `out`
+    // holds what the program wrote to either, in the order it reached the
+    // pipe, as a piped or logged run shows it (`err` stays empty).
+    bool one_pipe = false;
+    // Largest file the program may write, in bytes (`ulimit -f` in bytes),
+    // or -1 for no limit. A write past it raises SIGXFSZ, whose default
+    // action ends the program unless the program ignores the signal.
+    long long file_size_limit = -1;
+    // A tool of the host (tmux, a shell): never run through the emulator.
+    bool host_tool = false;
+};
+
+RunResult run_with(const RunOptions &options, const std::string &program,
+                   const std::vector<std::string> &args = {}, const std::string &input = "",
+                   const std::string &cwd = "");
+
+// The command line that runs a built program, with the emulator in front
+// where the tree uses one (for typing it into a shell).
+std::string program_command(const std::string &program);
+
+// --- A real terminal --------------------------------------------------------
+
+// A POSIX shell ("$ " prompt) in a detached tmux session of 200 x 50
+// characters, for what a person sees at a terminal: keys typed, the screen
+// read back. The session ends with the object.
+class Terminal {
+  public:
+    explicit Terminal(const std::string &cwd = "");
+    ~Terminal();
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+    void type(const std::string &text); // the characters, as typed
+    void enter();                       // the Enter key
+    std::string screen();               // the visible screen, wrapped lines joined
+    // Waits until the screen shows text; false after `seconds` without it.
+    bool wait_for(const std::string &text, int seconds = 20);
+
+  private:
+    std::string server_;
+};
 
 // Whether this tree runs its programs through an emulator.
 bool emulated();
