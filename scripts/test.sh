@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the whole suite in the x86_64, i386 and sanitize trees.
-# Exits non-zero on any failure; ends with the summary of all three trees.
+# Builds and runs the whole suite in the x86_64, i386 and sanitize trees, then
+# the i386 suite under valgrind's memcheck. Exits non-zero on any failure;
+# ends with the summary of all four runs.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,19 @@ scripts/setup.sh || exit 1
 total=0
 failed=0
 status=0
+built=()
+# Adds the summary line of a ctest log to the totals.
+count() {
+    local line
+    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
+    if [ -z "$line" ]; then
+        status=1
+        return
+    fi
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")))
+    total=$((total + $(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")))
+}
+
 for tree in x86_64 i386 sanitize; do
     echo "=== $tree ==="
     log="build/$tree-test.log"
@@ -18,19 +32,36 @@ for tree in x86_64 i386 sanitize; do
         status=1
         continue
     fi
+    built+=("$tree")
     ctest --preset "$tree" 2>&1 | tee "$log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
-    if [ -z "$line" ]; then
-        status=1
-        continue
-    fi
-    failed=$((failed + $(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")))
-    total=$((total + $(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")))
+    count "$log"
 done
 
+# The i386 suite once more, every test under valgrind's memcheck (settings in
+# cmake/Collection.cmake); tests labelled no_memcheck say there why they
+# cannot run under it. Any error or leak fails its test.
+echo "=== i386 under memcheck ==="
+log=build/i386-memcheck.log
+if [[ " ${built[*]} " == *" i386 "* ]]; then
+    start=$(date +%s)
+    ctest --test-dir build/i386 -T memcheck -LE no_memcheck -j2 --timeout 1800 \
+        --output-on-failure 2>&1 | tee "$log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+    # ctest lists the defects it read from valgrind's logs after this line.
+    if sed -n '/^Memory checking results:/,$p' "$log" | grep -qE ' - [0-9]+'; then
+        echo "memcheck: defects reported above"
+        status=1
+    fi
+    echo "memcheck run: $(($(date +%s) - start)) s"
+    count "$log"
+else
+    echo "i386: not built, nothing to check"
+    status=1
+fi
+
 echo
-echo "=== all trees (x86_64, i386, sanitize) ==="
+echo "=== all trees (x86_64, i386, sanitize, i386 under memcheck) ==="
 if [ "$total" -gt 0 ]; then
     percent=$(( (total - failed) * 100 / total ))
 else
