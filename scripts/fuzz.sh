@@ -57,10 +57,11 @@ for t in "${targets[@]}"; do
     grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1
     grep -E '^stat::number_of_executed_units|^stat::average_exec_per_sec' "$log"
 
-    # Only the new inputs that reach code the corpus does not reach yet join
-    # it, so the corpus stays small and the hand-written seeds keep their names.
+    # Only the new inputs that reach code (edges, not hit counts) that the
+    # corpus does not reach yet join it, so the corpus stays small and the
+    # hand-written seeds keep their names.
     stored=$(find "$corpus" -type f | wc -l)
-    nice "$bin" -merge=1 "$corpus" "$fresh" >>"$log" 2>&1
+    nice "$bin" -merge=1 -use_counters=0 "$corpus" "$fresh" >>"$log" 2>&1
     echo "corpus: $(( $(find "$corpus" -type f | wc -l) - stored )) new inputs added to $corpus"
 
     after=$(find "$crashes" -type f | wc -l)

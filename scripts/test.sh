@@ -11,6 +11,7 @@ total=0
 failed=0
 status=0
 built=()
+runs=(x86_64 i386 sanitize)
 # Adds the summary line of a ctest log to the totals.
 count() {
     local line
@@ -40,10 +41,20 @@ done
 
 # The i386 suite once more, every test under valgrind's memcheck (settings in
 # cmake/Collection.cmake); tests labelled no_memcheck say there why they
-# cannot run under it. Any error or leak fails its test.
+# cannot run under it. Any error or leak fails its test. Valgrind runs 32-bit
+# programs only where the kernel itself runs them: on a kernel without 32-bit
+# support (where the tree runs its tests through qemu-i386) its x86 tool
+# cannot start, and the run is left out with a note.
 echo "=== i386 under memcheck ==="
 log=build/i386-memcheck.log
-if [[ " ${built[*]} " == *" i386 "* ]]; then
+probe=build/i386/run_probe/probe
+if [[ " ${built[*]} " != *" i386 "* ]]; then
+    echo "i386: not built, nothing to check"
+    status=1
+elif ! why=$(valgrind -q "$probe" 2>&1); then
+    echo "i386 under memcheck: left out, valgrind cannot run 32-bit programs on this machine:"
+    echo "  $why"
+else
     start=$(date +%s)
     ctest --test-dir build/i386 -T memcheck -LE no_memcheck -j2 --timeout 1800 \
         --output-on-failure 2>&1 | tee "$log"
@@ -55,13 +66,11 @@ if [[ " ${built[*]} " == *" i386 "* ]]; then
     fi
     echo "memcheck run: $(($(date +%s) - start)) s"
     count "$log"
-else
-    echo "i386: not built, nothing to check"
-    status=1
+    runs+=("i386 under memcheck")
 fi
 
 echo
-echo "=== all trees (x86_64, i386, sanitize, i386 under memcheck) ==="
+echo "=== all runs ($(IFS=,; echo "${runs[*]}" | sed 's/,/, /g')) ==="
 if [ "$total" -gt 0 ]; then
     percent=$(( (total - failed) * 100 / total ))
 else
