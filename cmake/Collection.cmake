@@ -38,10 +38,11 @@ if(COLLECTION_ARCH STREQUAL "i386" AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
 endif()
 
 # --- Memory checking ----------------------------------------------------------
-# `ctest -T memcheck` runs each test under valgrind's memcheck (scripts/test.sh
-# does so in the i386 tree): programs the tests start are traced too, except
-# the system's own tools (a shell, gdb, the compiler); leaks and any other
-# error give the exit status 99, which fails the test. The allocator that
+# valgrind's memcheck with these settings runs the i386 suite in
+# scripts/test.sh (scripts/memcheck.py, one valgrind per test program), and
+# one test by hand: `ctest -T memcheck -R NAME`. Programs the tests start are
+# traced too, except the system's own tools (a shell, gdb, the compiler);
+# leaks and any other error give the exit status 99, which fails the test. The allocator that
 # the harness defines to fail on demand stays in place (nouserintercepts):
 # it forwards to the C library's, which valgrind watches.
 find_program(MEMORYCHECK_COMMAND valgrind)

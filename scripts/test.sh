@@ -39,9 +39,10 @@ for tree in x86_64 i386 sanitize; do
     count "$log"
 done
 
-# The i386 suite once more, every test under valgrind's memcheck (settings in
-# cmake/Collection.cmake); tests labelled no_memcheck say there why they
-# cannot run under it. Any error or leak fails its test. Valgrind runs 32-bit
+# The i386 suite once more under valgrind's memcheck, one valgrind per test
+# program (scripts/memcheck.py; valgrind's settings in cmake/Collection.cmake);
+# tests labelled no_memcheck say where the label is set why they cannot run
+# under it. Any error or leak fails the run of its program. Valgrind runs 32-bit
 # programs only where the kernel itself runs them: on a kernel without 32-bit
 # support (where the tree runs its tests through qemu-i386) its x86 tool
 # cannot start, and the run is left out with a note.
@@ -56,14 +57,8 @@ elif ! why=$(valgrind -q "$probe" 2>&1); then
     echo "  $why"
 else
     start=$(date +%s)
-    ctest --test-dir build/i386 -T memcheck -LE no_memcheck -j2 --timeout 1800 \
-        --output-on-failure 2>&1 | tee "$log"
+    scripts/memcheck.py build/i386 -j 2 2>&1 | tee "$log"
     [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-    # ctest lists the defects it read from valgrind's logs after this line.
-    if sed -n '/^Memory checking results:/,$p' "$log" | grep -qE ' - [0-9]+'; then
-        echo "memcheck: defects reported above"
-        status=1
-    fi
     echo "memcheck run: $(($(date +%s) - start)) s"
     count "$log"
     runs+=("i386 under memcheck")
