@@ -11,7 +11,7 @@ naming exactly those cases; any other test runs its own command. valgrind's
 command and options are those CMake recorded in BUILD_DIR/DartConfiguration.tcl
 (see cmake/Collection.cmake): children traced, leaks checked, any error gives
 exit status 99. A run fails when its status is not 0 (a test marked WILL_FAIL
-must fail by itself); valgrind's report is kept in BUILD_DIR/memcheck/NAME.log.
+must fail by itself); valgrind's reports are kept in BUILD_DIR/memcheck/NAME.PID.log.
 Ends with ctest's summary line, counting runs.
 """
 import concurrent.futures
@@ -61,7 +61,8 @@ def planned_runs(build, pattern):
 
 def run_one(valgrind, options, logs, run):
     name, command, env, cwd, will_fail = run
-    log = os.path.join(logs, name + ".log")
+    # One report per process: the test program and every program it starts.
+    log = os.path.join(logs, name + ".%p.log")
     environment = dict(os.environ)
     for item in env:
         key, _, value = item.partition("=")
@@ -101,6 +102,8 @@ def main():
         sys.exit("memcheck: no valgrind recorded in " + build)
     logs = os.path.join(build, "memcheck")
     os.makedirs(logs, exist_ok=True)
+    for old in os.listdir(logs):
+        os.remove(os.path.join(logs, old))
 
     runs = planned_runs(build, pattern)
     failed = []
@@ -114,7 +117,7 @@ def main():
             if not passed:
                 failed.append(name)
                 print(output[-4000:])
-                print("valgrind's report: " + log, flush=True)
+                print("valgrind's reports: " + log.replace("%p", "*"), flush=True)
     total = len(runs)
     percent = (total - len(failed)) * 100 // total if total else 0
     print()

@@ -28,8 +28,11 @@ int main(int argc, char **argv) {
                                     std::istreambuf_iterator<char>()};
             const std::string name = file.string();
             fuzz::set_current_input(name.c_str());
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                                   bytes.size());
+            // libFuzzer never passes a null pointer, not even for an empty input.
+            static const std::uint8_t nothing = 0;
+            const std::uint8_t *data =
+                bytes.empty() ? &nothing : reinterpret_cast<const std::uint8_t *>(bytes.data());
+            LLVMFuzzerTestOneInput(data, bytes.size());
         }
         fuzz::set_current_input(nullptr);
         std::printf("%zu inputs replayed from %s\n", files.size(), argv[i]);
