@@ -47,15 +47,18 @@ def planned_runs(build, pattern):
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         env = props.get("ENVIRONMENT", [])
         cwd = props.get("WORKING_DIRECTORY", build)
-        filters = [a for a in command[1:] if a.startswith("--gtest_filter=")]
-        if filters and len(command) <= 3:
-            entry = programs.setdefault(command[0], (env, cwd, []))
+        filters = [a for a in command if a.startswith("--gtest_filter=")]
+        if filters:
+            # The program with any emulator before it, without the gtest options.
+            program = tuple(a for a in command if not a.startswith("--gtest_"))
+            entry = programs.setdefault(program, (env, cwd, []))
             entry[2].append(filters[0].split("=", 1)[1])
         else:
             runs.append((test["name"], command, env, cwd, bool(props.get("WILL_FAIL"))))
     for program, (env, cwd, cases) in sorted(programs.items()):
-        command = [program, "--gtest_filter=" + ":".join(cases), "--gtest_also_run_disabled_tests"]
-        runs.append((os.path.basename(program), command, env, cwd, False))
+        command = list(program) + ["--gtest_filter=" + ":".join(cases),
+                                   "--gtest_also_run_disabled_tests"]
+        runs.append((os.path.basename(program[-1]), command, env, cwd, False))
     return runs
 
 
