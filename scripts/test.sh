@@ -3,7 +3,7 @@
 # the i386 suite under valgrind's memcheck. Exits non-zero on any failure;
 # ends with the summary of all four runs.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 scripts/setup.sh || exit 1
 
