@@ -47,6 +47,21 @@ if(COLLECTION_ARCH STREQUAL "i386" AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     endif()
 endif()
 
+# --- Memory checking ----------------------------------------------------------
+# valgrind's memcheck with these settings runs the i386 suite in
+# scripts/test.sh (scripts/memcheck.py, one valgrind per test program), and
+# one test by hand: `ctest -T memcheck -R NAME`. Programs the tests start are
+# traced too, except the system's own tools (a shell, gdb, the compiler);
+# leaks and any other error give the exit status 99, which fails the test. The allocator that
+# the harness defines to fail on demand stays in place (nouserintercepts):
+# it forwards to the C library's, which valgrind watches.
+find_program(MEMORYCHECK_COMMAND valgrind)
+set(MEMORYCHECK_COMMAND_OPTIONS
+    "--trace-children=yes --trace-children-skip=/usr/*,/bin/*,/sbin/* --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 --num-callers=30 --soname-synonyms=somalloc=nouserintercepts")
+# Only the memcheck settings are wanted from CTest, not its dashboard targets.
+set_property(GLOBAL PROPERTY CTEST_TARGETS_ADDED 1)
+include(CTest)
+
 # --- Flags -------------------------------------------------------------------
 include_directories(${PROJECT_SOURCE_DIR}/include)
 add_compile_options(-Wall -Wextra -Wpedantic)
@@ -58,6 +73,11 @@ if(COLLECTION_SANITIZE)
                        -fno-omit-frame-pointer)
     add_compile_options(${sanitize_flags})
     add_link_options(${sanitize_flags})
+endif()
+if(COLLECTION_FUZZ)
+    # Coverage feedback for libFuzzer in every unit; the fuzz targets add
+    # libFuzzer itself when they link.
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 # Executables are plain (non-PIE) so that plain object modules link into them;
 # every file records only the libraries it really uses.
@@ -176,12 +196,14 @@ function(collection_deliverable name)
 endfunction()
 
 # collection_test(<target> SOURCES <test>... [LIBS <target>...]
-#                 [PROGRAMS <MACRO>=<program target>...])
+#                 [PROGRAMS <MACRO>=<program target>...] [NO_MEMCHECK <reason>])
 # A GoogleTest program with the harness; each of its tests becomes a ctest.
 # Each PROGRAMS entry hands the test the path of a program it runs, as the
 # string macro MACRO, and builds that program before the test.
+# NO_MEMCHECK labels its tests no_memcheck, which the memcheck run leaves
+# out; the reason says why they cannot run under valgrind.
 function(collection_test target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;PROGRAMS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "NO_MEMCHECK" "SOURCES;LIBS;PROGRAMS")
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_LIBS} collection_harness GTest::gtest_main)
     foreach(entry IN LISTS arg_PROGRAMS)
@@ -195,8 +217,14 @@ function(collection_test target)
     endforeach()
     set(props "")
     if(COLLECTION_SANITIZE)
-        set(props PROPERTIES ENVIRONMENT
+        list(APPEND props ENVIRONMENT
             "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    if(arg_NO_MEMCHECK)
+        list(APPEND props LABELS no_memcheck)
+    endif()
+    if(props)
+        list(PREPEND props PROPERTIES)
     endif()
     gtest_discover_tests(${target} TEST_PREFIX "${target}." DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          DISCOVERY_TIMEOUT 300 ${props})

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Installs the system packages that the build and the tests need, on a Debian
 # machine; does nothing when all of them are there.
+#
+#   scripts/setup.sh        what scripts/build.sh and scripts/test.sh need,
+#                           including valgrind and the 32-bit C library's
+#                           debug symbols for the memcheck run of the i386 tree
+#   scripts/setup.sh fuzz   also clang and its libFuzzer runtime, for
+#                           scripts/fuzz.sh
 set -euo pipefail
 
-packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb qemu-user)
+packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb
+          qemu-user valgrind libc6-dbg:i386 python3)
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -17,5 +27,9 @@ echo "setup: installing ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
+# Packages of the 32-bit architecture (libc6-dbg:i386) need it enabled.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+fi
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
