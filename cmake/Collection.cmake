@@ -117,7 +117,9 @@ endfunction()
 #                        ARCH i386|x86_64 [DEFINES ...] [UNDEFINED ...] [NEEDED ...] [NO_SYMTAB])
 #
 # The one entry of a deliverable: the tree of its architecture stages the
-# target's file into dist/ and checks the built file against this entry.
+# target's file into dist/, every tree into the mirror of its own ABI
+# (dist/i386/ or dist/x86_64/), and each checks its built file against this
+# entry.
 function(collection_deliverable name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "NO_SYMTAB" "KIND;TARGET;ARCH" "DEFINES;UNDEFINED;NEEDED")
     if(NOT arg_KIND MATCHES "^(shared|object|pic_object|program)$")
@@ -131,22 +133,42 @@ function(collection_deliverable name)
         message(FATAL_ERROR "deliverable ${name} is listed twice")
     endif()
     set_property(GLOBAL APPEND PROPERTY COLLECTION_DELIVERABLES ${name})
-    if(NOT COLLECTION_STAGES OR NOT arg_ARCH STREQUAL COLLECTION_ARCH)
+    set_property(GLOBAL APPEND PROPERTY COLLECTION_STAGED_TARGETS ${arg_TARGET})
+    if(NOT COLLECTION_STAGES)
         return()
     endif()
 
-    if(arg_KIND STREQUAL "shared")
-        set(file $<TARGET_FILE:${arg_TARGET}>)
-        install(FILES ${file} DESTINATION lib RENAME ${name}.so)
-    elseif(arg_KIND STREQUAL "program")
-        set(file $<TARGET_FILE:${arg_TARGET}>)
-        install(PROGRAMS ${file} DESTINATION bin RENAME ${name})
-    else()
-        set(file $<TARGET_OBJECTS:${arg_TARGET}>)
-        install(FILES ${file} DESTINATION obj RENAME ${name}.o)
+    # Every tree stages every deliverable into the mirror of its own ABI,
+    # dist/<arch>/{bin,lib,obj}; the tree of the official ABI also into
+    # dist/{bin,lib,obj}.
+    set(official FALSE)
+    if(arg_ARCH STREQUAL COLLECTION_ARCH)
+        set(official TRUE)
     endif()
+    set(dests ${COLLECTION_ARCH}/)
+    if(official)
+        list(APPEND dests "")
+    endif()
+    foreach(prefix IN LISTS dests)
+        if(arg_KIND STREQUAL "shared")
+            set(file $<TARGET_FILE:${arg_TARGET}>)
+            install(FILES ${file} DESTINATION ${prefix}lib RENAME ${name}.so)
+        elseif(arg_KIND STREQUAL "program")
+            set(file $<TARGET_FILE:${arg_TARGET}>)
+            install(PROGRAMS ${file} DESTINATION ${prefix}bin RENAME ${name})
+        else()
+            set(file $<TARGET_OBJECTS:${arg_TARGET}>)
+            install(FILES ${file} DESTINATION ${prefix}obj RENAME ${name}.o)
+        endif()
+    endforeach()
 
-    set(cmd deliverable_check --file ${file} --arch ${arg_ARCH} --kind ${arg_KIND}
+    # The official copy is checked as deliverable.<name>; a mirror copy of
+    # the other ABI as deliverable.<arch>.<name>, with the same entry.
+    set(test_name deliverable.${name})
+    if(NOT official)
+        set(test_name deliverable.${COLLECTION_ARCH}.${name})
+    endif()
+    set(cmd deliverable_check --file ${file} --arch ${COLLECTION_ARCH} --kind ${arg_KIND}
             --platform ${PROJECT_SOURCE_DIR}/tests/deliverables/platform_symbols.txt)
     foreach(sym IN LISTS arg_DEFINES)
         list(APPEND cmd --defines ${sym})
@@ -160,7 +182,7 @@ function(collection_deliverable name)
     if(arg_NO_SYMTAB)
         list(APPEND cmd --no-symtab)
     endif()
-    add_test(NAME deliverable.${name} COMMAND ${cmd})
+    add_test(NAME ${test_name} COMMAND ${cmd})
 endfunction()
 
 # collection_test(<target> SOURCES <test>... [LIBS <target>...])
@@ -183,4 +205,8 @@ function(collection_finish)
     if(COLLECTION_STAGES)
         install(FILES ${PROJECT_SOURCE_DIR}/include/collection_api.h DESTINATION include)
     endif()
+    # `cmake --build <tree> --target staged` builds what `cmake --install` stages.
+    get_property(staged GLOBAL PROPERTY COLLECTION_STAGED_TARGETS)
+    add_custom_target(staged)
+    add_dependencies(staged ${staged})
 endfunction()
