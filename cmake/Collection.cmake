@@ -2,6 +2,7 @@
 # every subsystem uses, staging into dist/ and the deliverable checks.
 include_guard(GLOBAL)
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
 
 # --- Architecture of this tree ---------------------------------------------
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
