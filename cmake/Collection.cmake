@@ -106,12 +106,52 @@ function(collection_program target)
         BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN/../lib")
 endfunction()
 
-# collection_headers(<dir> DEST <subdir>)
+# collection_headers(<dir> DEST <folder> [FILES <header>...])
+# Ships the headers of <dir> (or only FILES) as dist/include/<folder>/. A
+# learner needs one include root, dist/include: the headers find
+# collection_api.h there. Each header is tested alone, as C99 and as C++ of
+# this tree's ABI, in a copy of that root kept in the build tree.
 function(collection_headers dir)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEST" "")
-    if(COLLECTION_STAGES)
-        install(DIRECTORY ${dir}/ DESTINATION include/${arg_DEST} FILES_MATCHING PATTERN "*.h")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEST" "FILES")
+    if(NOT IS_ABSOLUTE "${dir}")
+        set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
     endif()
+    if(NOT COLLECTION_STAGES)
+        return()
+    endif()
+    if(arg_FILES)
+        list(TRANSFORM arg_FILES PREPEND ${dir}/ OUTPUT_VARIABLE headers)
+    else()
+        file(GLOB headers ${dir}/*.h)
+    endif()
+    install(FILES ${headers} DESTINATION include/${arg_DEST})
+    foreach(header IN LISTS headers)
+        get_filename_component(file ${header} NAME)
+        configure_file(${header} ${COLLECTION_INCLUDE_ROOT}/${arg_DEST}/${file} COPYONLY)
+        _collection_header_test(${arg_DEST}/${file})
+    endforeach()
+endfunction()
+
+set(COLLECTION_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include_root)
+configure_file(${PROJECT_SOURCE_DIR}/include/collection_api.h
+               ${COLLECTION_INCLUDE_ROOT}/collection_api.h COPYONLY)
+
+# header.<folder>/<file>.c99 and .c++: a unit that includes only that header,
+# compiled against the include root alone with every warning an error.
+function(_collection_header_test path)
+    set(unit ${CMAKE_BINARY_DIR}/header_units/${path})
+    file(WRITE ${unit}.c "#include <${path}>\n")
+    file(WRITE ${unit}.cpp "#include <${path}>\n")
+    set(abi "")
+    if(COLLECTION_ARCH STREQUAL "i386")
+        set(abi -m32)
+    endif()
+    set(common ${abi} -fsyntax-only -Wall -Wextra -Werror -pedantic-errors
+               -I${COLLECTION_INCLUDE_ROOT})
+    add_test(NAME header.${path}.c99
+             COMMAND ${CMAKE_C_COMPILER} -std=c99 ${common} ${unit}.c)
+    add_test(NAME header.${path}.c++
+             COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${common} ${unit}.cpp)
 endfunction()
 
 # collection_deliverable(<name> KIND shared|object|pic_object|program TARGET <target>
