@@ -246,6 +246,7 @@ function(collection_finish)
     if(COLLECTION_STAGES)
         install(FILES ${PROJECT_SOURCE_DIR}/include/collection_api.h DESTINATION include)
     endif()
+    _collection_cmake_package()
     # `cmake --build <tree> --target staged` builds what `cmake --install` stages.
     get_property(staged GLOBAL PROPERTY COLLECTION_STAGED_TARGETS)
     add_custom_target(staged)
