@@ -41,6 +41,10 @@ endif()
 # --- Flags -------------------------------------------------------------------
 include_directories(${PROJECT_SOURCE_DIR}/include)
 add_compile_options(-Wall -Wextra -Wpedantic)
+# Debug information names sources and build directories relative to the
+# repository, so that nothing staged in dist/ names the tree it came from.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                    -ffile-prefix-map=${CMAKE_BINARY_DIR}=build/${COLLECTION_ARCH})
 if(COLLECTION_WERROR)
     add_compile_options(-Werror)
 endif()
