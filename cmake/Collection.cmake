@@ -2,6 +2,7 @@
 # every subsystem uses, staging into dist/ and the deliverable checks.
 include_guard(GLOBAL)
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
 
 # --- Architecture of this tree ---------------------------------------------
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
@@ -65,6 +66,10 @@ include(CTest)
 # --- Flags -------------------------------------------------------------------
 include_directories(${PROJECT_SOURCE_DIR}/include)
 add_compile_options(-Wall -Wextra -Wpedantic)
+# Debug information names sources and build directories relative to the
+# repository, so that nothing staged in dist/ names the tree it came from.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                    -ffile-prefix-map=${CMAKE_BINARY_DIR}=build/${COLLECTION_ARCH})
 if(COLLECTION_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -137,19 +142,61 @@ function(collection_program target)
         BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN/../lib")
 endfunction()
 
-# collection_headers(<dir> DEST <subdir>)
+# collection_headers(<dir> DEST <folder> [FILES <header>...])
+# Ships the headers of <dir> (or only FILES) as dist/include/<folder>/. A
+# learner needs one include root, dist/include: the headers find
+# collection_api.h there. Each header is tested alone, as C99 and as C++ of
+# this tree's ABI, in a copy of that root kept in the build tree.
 function(collection_headers dir)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEST" "")
-    if(COLLECTION_STAGES)
-        install(DIRECTORY ${dir}/ DESTINATION include/${arg_DEST} FILES_MATCHING PATTERN "*.h")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DEST" "FILES")
+    if(NOT IS_ABSOLUTE "${dir}")
+        set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
     endif()
+    if(NOT COLLECTION_STAGES)
+        return()
+    endif()
+    if(arg_FILES)
+        list(TRANSFORM arg_FILES PREPEND ${dir}/ OUTPUT_VARIABLE headers)
+    else()
+        file(GLOB headers ${dir}/*.h)
+    endif()
+    install(FILES ${headers} DESTINATION include/${arg_DEST})
+    foreach(header IN LISTS headers)
+        get_filename_component(file ${header} NAME)
+        configure_file(${header} ${COLLECTION_INCLUDE_ROOT}/${arg_DEST}/${file} COPYONLY)
+        _collection_header_test(${arg_DEST}/${file})
+    endforeach()
+endfunction()
+
+set(COLLECTION_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include_root)
+configure_file(${PROJECT_SOURCE_DIR}/include/collection_api.h
+               ${COLLECTION_INCLUDE_ROOT}/collection_api.h COPYONLY)
+
+# header.<folder>/<file>.c99 and .c++: a unit that includes only that header,
+# compiled against the include root alone with every warning an error.
+function(_collection_header_test path)
+    set(unit ${CMAKE_BINARY_DIR}/header_units/${path})
+    file(WRITE ${unit}.c "#include <${path}>\n")
+    file(WRITE ${unit}.cpp "#include <${path}>\n")
+    set(abi "")
+    if(COLLECTION_ARCH STREQUAL "i386")
+        set(abi -m32)
+    endif()
+    set(common ${abi} -fsyntax-only -Wall -Wextra -Werror -pedantic-errors
+               -I${COLLECTION_INCLUDE_ROOT})
+    add_test(NAME header.${path}.c99
+             COMMAND ${CMAKE_C_COMPILER} -std=c99 ${common} ${unit}.c)
+    add_test(NAME header.${path}.c++
+             COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${common} ${unit}.cpp)
 endfunction()
 
 # collection_deliverable(<name> KIND shared|object|pic_object|program TARGET <target>
 #                        ARCH i386|x86_64 [DEFINES ...] [UNDEFINED ...] [NEEDED ...] [NO_SYMTAB])
 #
 # The one entry of a deliverable: the tree of its architecture stages the
-# target's file into dist/ and checks the built file against this entry.
+# target's file into dist/, every tree into the mirror of its own ABI
+# (dist/i386/ or dist/x86_64/), and each checks its built file against this
+# entry.
 function(collection_deliverable name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "NO_SYMTAB" "KIND;TARGET;ARCH" "DEFINES;UNDEFINED;NEEDED")
     if(NOT arg_KIND MATCHES "^(shared|object|pic_object|program)$")
@@ -163,22 +210,42 @@ function(collection_deliverable name)
         message(FATAL_ERROR "deliverable ${name} is listed twice")
     endif()
     set_property(GLOBAL APPEND PROPERTY COLLECTION_DELIVERABLES ${name})
-    if(NOT COLLECTION_STAGES OR NOT arg_ARCH STREQUAL COLLECTION_ARCH)
+    set_property(GLOBAL APPEND PROPERTY COLLECTION_STAGED_TARGETS ${arg_TARGET})
+    if(NOT COLLECTION_STAGES)
         return()
     endif()
 
-    if(arg_KIND STREQUAL "shared")
-        set(file $<TARGET_FILE:${arg_TARGET}>)
-        install(FILES ${file} DESTINATION lib RENAME ${name}.so)
-    elseif(arg_KIND STREQUAL "program")
-        set(file $<TARGET_FILE:${arg_TARGET}>)
-        install(PROGRAMS ${file} DESTINATION bin RENAME ${name})
-    else()
-        set(file $<TARGET_OBJECTS:${arg_TARGET}>)
-        install(FILES ${file} DESTINATION obj RENAME ${name}.o)
+    # Every tree stages every deliverable into the mirror of its own ABI,
+    # dist/<arch>/{bin,lib,obj}; the tree of the official ABI also into
+    # dist/{bin,lib,obj}.
+    set(official FALSE)
+    if(arg_ARCH STREQUAL COLLECTION_ARCH)
+        set(official TRUE)
     endif()
+    set(dests ${COLLECTION_ARCH}/)
+    if(official)
+        list(APPEND dests "")
+    endif()
+    foreach(prefix IN LISTS dests)
+        if(arg_KIND STREQUAL "shared")
+            set(file $<TARGET_FILE:${arg_TARGET}>)
+            install(FILES ${file} DESTINATION ${prefix}lib RENAME ${name}.so)
+        elseif(arg_KIND STREQUAL "program")
+            set(file $<TARGET_FILE:${arg_TARGET}>)
+            install(PROGRAMS ${file} DESTINATION ${prefix}bin RENAME ${name})
+        else()
+            set(file $<TARGET_OBJECTS:${arg_TARGET}>)
+            install(FILES ${file} DESTINATION ${prefix}obj RENAME ${name}.o)
+        endif()
+    endforeach()
 
-    set(cmd deliverable_check --file ${file} --arch ${arg_ARCH} --kind ${arg_KIND}
+    # The official copy is checked as deliverable.<name>; a mirror copy of
+    # the other ABI as deliverable.<arch>.<name>, with the same entry.
+    set(test_name deliverable.${name})
+    if(NOT official)
+        set(test_name deliverable.${COLLECTION_ARCH}.${name})
+    endif()
+    set(cmd deliverable_check --file ${file} --arch ${COLLECTION_ARCH} --kind ${arg_KIND}
             --platform ${PROJECT_SOURCE_DIR}/tests/deliverables/platform_symbols.txt)
     foreach(sym IN LISTS arg_DEFINES)
         list(APPEND cmd --defines ${sym})
@@ -192,7 +259,7 @@ function(collection_deliverable name)
     if(arg_NO_SYMTAB)
         list(APPEND cmd --no-symtab)
     endif()
-    add_test(NAME deliverable.${name} COMMAND ${cmd})
+    add_test(NAME ${test_name} COMMAND ${cmd})
 endfunction()
 
 # collection_test(<target> SOURCES <test>... [LIBS <target>...]
@@ -235,4 +302,9 @@ function(collection_finish)
     if(COLLECTION_STAGES)
         install(FILES ${PROJECT_SOURCE_DIR}/include/collection_api.h DESTINATION include)
     endif()
+    _collection_cmake_package()
+    # `cmake --build <tree> --target staged` builds what `cmake --install` stages.
+    get_property(staged GLOBAL PROPERTY COLLECTION_STAGED_TARGETS)
+    add_custom_target(staged)
+    add_dependencies(staged ${staged})
 endfunction()

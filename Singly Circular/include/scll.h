@@ -5,6 +5,13 @@
  * to the head, the empty list is a null head, positions are 1-based. Every
  * insertion and deletion returns the head after the operation. Each operation
  * is an object module of its own (scll_<unit>.o).
+ *
+ * Names shared with the other list editions: libsll, the pointer-to-head
+ * list, the circular list (csll_*.o) and its second edition (scll_*.o) each
+ * define create_node and node_count, and several insert_ and delete_ names,
+ * each with a signature of its own. Linking two editions into one program
+ * binds every caller to one of the definitions, without a warning: link one
+ * edition per program.
  */
 #ifndef SCLL_SCLL_H
 #define SCLL_SCLL_H

@@ -11,6 +11,12 @@
 // they refused (empty list, value absent, no memory, or a change that would
 // move a variable the operation was not given); a refusal changes nothing.
 // Nothing is printed except by display().
+//
+// Names shared with another subsystem: libcqueue and dcll_insert.o both
+// define isEmpty and size, and the stack companions an isEmpty too, each
+// with a signature of its own. Linking two of them into one program binds
+// every caller to one of the definitions, without a warning (the other
+// callers then crash): link one of them per program.
 #ifndef DCLL_H
 #define DCLL_H
 

@@ -1,5 +1,8 @@
 // sum and diff: the two operations packed into libsumdiff, the object
 // modules sum_unit and diff_unit, and the program piddemo.
+//
+// libsumdiff, sum_unit.o and sum_module_unit.o each define sum: link one of
+// them per program, or the linker binds every caller to one, silently.
 #ifndef LINKING_DEMOS_MATHOPS_H
 #define LINKING_DEMOS_MATHOPS_H
 

@@ -1,5 +1,8 @@
 // The sum module that plugs into layers_with_fptr (its init_sum_module is
 // declared there).  Delivered alone as the object module sum_module_unit.
+//
+// Its sum is also defined by libsumdiff and sum_unit.o: link one of them per
+// program, or the linker binds every caller to one, silently.
 #ifndef LINKING_DEMOS_SUM_IMPLE_2_H
 #define LINKING_DEMOS_SUM_IMPLE_2_H
 

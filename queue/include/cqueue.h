@@ -12,6 +12,12 @@
 //
 // The stack of <stack.h> has an isEmpty of its own with another signature;
 // include only one of the two headers in a translation unit.
+//
+// Names shared with another subsystem: libcqueue and dcll_insert.o both
+// define isEmpty and size, and the stack companions an isEmpty too, each
+// with a signature of its own. Linking two of them into one program binds
+// every caller to one of the definitions, without a warning (the other
+// callers then crash): link one of them per program.
 #ifndef CQUEUE_H
 #define CQUEUE_H
 

@@ -8,6 +8,13 @@
 //
 // Nodes come only from create_node, which asks the user for the value on
 // standard input; the deletion that unlinks a node releases it.
+//
+// Names shared with the other list editions: libsll, the pointer-to-head
+// list, the circular list (csll_*.o) and its second edition (scll_*.o) each
+// define create_node and node_count, and several insert_ and delete_ names,
+// each with a signature of its own. Linking two editions into one program
+// binds every caller to one of the definitions, without a warning: link one
+// edition per program.
 #ifndef LIBSLL_H
 #define LIBSLL_H
 

@@ -3,6 +3,13 @@
 // address; operations store a new first node there. Values are arguments,
 // nothing is printed, and results are 1 (done) or 0 (refused, list unchanged).
 // Positions count nodes from 1; position 0 means before the first node.
+//
+// Names shared with the other list editions: libsll, the pointer-to-head
+// list, the circular list (csll_*.o) and its second edition (scll_*.o) each
+// define create_node and node_count, and several insert_ and delete_ names,
+// each with a signature of its own. Linking two editions into one program
+// binds every caller to one of the definitions, without a warning: link one
+// edition per program.
 #ifndef SINGLE_LINKED_LIST_H
 #define SINGLE_LINKED_LIST_H
 

@@ -13,6 +13,13 @@
  *
  * Object modules: csll_other (the four helpers), csll_insert and csll_delete
  * (which take their helpers from csll_other).
+ *
+ * Names shared with the other list editions: libsll, the pointer-to-head
+ * list, the circular list (csll_*.o) and its second edition (scll_*.o) each
+ * define create_node and node_count, and several insert_ and delete_ names,
+ * each with a signature of its own. Linking two editions into one program
+ * binds every caller to one of the definitions, without a warning: link one
+ * edition per program.
  */
 #ifndef CSLL_SLL_H
 #define CSLL_SLL_H
