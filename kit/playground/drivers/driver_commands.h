@@ -54,4 +54,34 @@
         return KIT_DONE;                                                                           \
     }
 
+/* The picture, the DOT output and the release of a list of NODEs held by
+ * `head` (nodes with data and next; prev_of names the function giving a
+ * node's prev link, or is NULL). */
+#define LIST_PICTURES(kind, prev_of)                                                               \
+    static const void *next_of(const void *n) {                                                    \
+        return ((const NODE *)n)->next;                                                            \
+    }                                                                                              \
+    static int value_of(const void *n) {                                                           \
+        return ((const NODE *)n)->data;                                                            \
+    }                                                                                              \
+    static const kit_links links = {next_of, prev_of, value_of};                                   \
+    static void draw(FILE *out) {                                                                  \
+        kit_show_list(out, "head", kind, head, &links);                                            \
+    }                                                                                              \
+    static void dot(FILE *out) {                                                                   \
+        kit_show_list_dot(out, "head", kind, head, &links);                                        \
+    }                                                                                              \
+    static void release(void) {                                                                    \
+        kit_release_list(head, &links);                                                            \
+        head = NULL;                                                                               \
+    }
+
+/* The driver record of the table `commands` and the program's main. */
+#define PLAYGROUND_MAIN(name, title)                                                               \
+    static const kit_driver driver = {name, title, commands, TABLE_SIZE(commands),                 \
+                                      draw, dot,   release};                                       \
+    int main(int argc, char **argv) {                                                              \
+        return kit_main(&driver, argc, argv);                                                      \
+    }
+
 #endif /* DRIVER_COMMANDS_H */

@@ -90,15 +90,5 @@ static const kit_command commands[] = {
     OP(CQ_Display, "", "the library's own printout of the queue"),
 };
 
-static const kit_driver driver = {
-    "queue",
-    "queue: a circular queue of ten slots (libcqueue.so); the playground keeps the record",
-    commands,
-    TABLE_SIZE(commands),
-    draw,
-    dot,
-    release};
-
-int main(int argc, char **argv) {
-    return kit_main(&driver, argc, argv);
-}
+PLAYGROUND_MAIN(
+    "queue", "queue: a circular queue of ten slots (libcqueue.so); the playground keeps the record")

@@ -90,25 +90,7 @@ WATCH_HEAD(delete_penultimate_node)
 
 /* --- the picture ------------------------------------------------------------ */
 
-static const void *next_of(const void *n) {
-    return ((const node *)n)->next;
-}
-static int value_of(const void *n) {
-    return ((const node *)n)->data;
-}
-static const kit_links links = {next_of, NULL, value_of};
-
-static void draw(FILE *out) {
-    kit_show_list(out, "head", KIT_LIST, head, &links);
-}
-static void dot(FILE *out) {
-    kit_show_list_dot(out, "head", KIT_LIST, head, &links);
-}
-
-static void release(void) {
-    kit_release_list(head, &links);
-    head = NULL;
-}
+LIST_PICTURES(KIT_LIST, NULL)
 
 /* --- the commands ----------------------------------------------------------- */
 
@@ -166,12 +148,5 @@ static const kit_command commands[] = {
     OP(display_list, "", "the library's own printout of the list"),
 };
 
-static const kit_driver driver = {
-    "sll",    "sll: a singly linked list of integers (libsll.so); the playground keeps the head",
-    commands, TABLE_SIZE(commands),
-    draw,     dot,
-    release};
-
-int main(int argc, char **argv) {
-    return kit_main(&driver, argc, argv);
-}
+PLAYGROUND_MAIN("sll",
+                "sll: a singly linked list of integers (libsll.so); the playground keeps the head")

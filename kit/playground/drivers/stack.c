@@ -70,12 +70,5 @@ static const kit_command commands[] = {
     OP(stack_display, "", "the module's own printout of the stack"),
 };
 
-static const kit_driver driver = {
-    "stack",  "stack: a stack of integers (stack_display module); the playground keeps the record",
-    commands, TABLE_SIZE(commands),
-    draw,     dot,
-    release};
-
-int main(int argc, char **argv) {
-    return kit_main(&driver, argc, argv);
-}
+PLAYGROUND_MAIN(
+    "stack", "stack: a stack of integers (stack_display module); the playground keeps the record")

@@ -43,8 +43,7 @@ static void draw_children(FILE *out, const kit_tree_node *nodes, int i, char *pr
  *           |   `-- R: [15 R]
  *           `-- R: [30 B]
  *   red-black rules hold */
-void kit_draw_tree(FILE *out, const char *label, const kit_tree_node *nodes, int n) {
-    char verdict[256];
+void kit_draw_tree_lines(FILE *out, const char *label, const kit_tree_node *nodes, int n) {
     if (n == 0) {
         fprintf(out, "%s -> NULL\n", label);
     } else {
@@ -58,6 +57,11 @@ void kit_draw_tree(FILE *out, const char *label, const kit_tree_node *nodes, int
         prefix[indent] = '\0';
         draw_children(out, nodes, 0, prefix, 0);
     }
+}
+
+void kit_draw_tree(FILE *out, const char *label, const kit_tree_node *nodes, int n) {
+    char verdict[256];
+    kit_draw_tree_lines(out, label, nodes, n);
     kit_check_tree(nodes, n, verdict, (int)sizeof verdict);
     fprintf(out, "%s\n", verdict);
 }

@@ -148,6 +148,8 @@ void kit_draw_stack(FILE *out, const char *label, int top, const int *items);
 
 /* A 32-bit word in hex and in binary grouped by 4. */
 void kit_draw_word(FILE *out, const char *label, unsigned word);
+/* The line under such a word marking the bits of mask with '^'. */
+void kit_draw_word_marks(FILE *out, const char *label, unsigned mask);
 
 /* A tree in pre-order: node i has key, colour and the indexes of its
  * children (-1 when missing); node 0 is the root. */
@@ -157,7 +159,8 @@ typedef struct kit_tree_node {
     int left, right;
 } kit_tree_node;
 
-/* Draws the tree lines and the verdict line (kit_check_tree). */
+/* Draws the tree lines, without and with the verdict line (kit_check_tree). */
+void kit_draw_tree_lines(FILE *out, const char *label, const kit_tree_node *nodes, int n);
 void kit_draw_tree(FILE *out, const char *label, const kit_tree_node *nodes, int n);
 
 /* Writes the verdict on the red-black rules into verdict ("red-black rules

@@ -10,13 +10,10 @@ int kit_color = 0;
 
 /* The state of one playground run. */
 static const kit_command *running; /* the command being run, for kit_refuse */
-static int script_line;            /* the line number in script mode, 0 on a terminal */
 static int refused;                /* some command was refused: exit status 1 */
 
 int kit_refuse(const char *what) {
     fflush(stdout);
-    if (script_line > 0)
-        fprintf(stderr, "line %d: ", script_line);
     if (running)
         fprintf(stderr, "%s: ", running->name);
     fprintf(stderr, "%s\n", what);
@@ -172,7 +169,6 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
 
     char line[KIT_LINE_MAX];
     char *words[KIT_MAX_WORDS];
-    int line_number = 0;
     for (;;) {
         if (on_terminal) {
             printf("%s> ", driver->name);
@@ -181,7 +177,6 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
         int status = kit_read_line(stdin, line);
         if (status == 0)
             break;
-        script_line = on_terminal ? 0 : ++line_number;
         if (status < 0) {
             kit_refuse("line too long");
             continue;
