@@ -3,7 +3,8 @@
 # machine; does nothing when all of them are there.
 set -euo pipefail
 
-packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb qemu-user)
+packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb qemu-user
+          graphviz tmux)
 
 missing=()
 for p in "${packages[@]}"; do
