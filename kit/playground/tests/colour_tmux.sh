@@ -19,6 +19,7 @@ send quit
 wait_for "exited with status 0"
 stop
 
+socket="$socket-plain"
 start "$emulator $driver --no-color"
 wait_for "rbtree>"
 send "insert 2"

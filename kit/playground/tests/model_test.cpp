@@ -2,6 +2,7 @@
 // driver draws equals the model's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -176,6 +177,34 @@ TEST(PlaygroundModels, RbtreeFollowsASetAndKeepsItsRules) {
         }
     }
     EXPECT_EQ(step, expected.size());
+}
+
+// 1..31 in, then out in three orders: the rules hold after every step, and
+// Graphviz reads the full tree.
+TEST(PlaygroundModels, RbtreeOneToThirtyOneInAndOut) {
+    if (!driver_built("rbtree"))
+        GTEST_SKIP() << "rbtree is built in the x86-64 tree";
+    std::vector<int> keys;
+    for (int k = 1; k <= 31; k++)
+        keys.push_back(k);
+    std::vector<std::vector<int>> orders = {keys, {keys.rbegin(), keys.rend()}, keys};
+    std::shuffle(orders[2].begin(), orders[2].end(), std::mt19937(31));
+    const std::string dot_file = harness::temp_dir() + "/full.dot";
+    for (const std::vector<int> &order : orders) {
+        std::string script;
+        for (int k : keys)
+            script += "insert " + std::to_string(k) + "\n";
+        script += "dot " + dot_file + "\n";
+        for (int k : order)
+            script += "remove " + std::to_string(k) + "\n";
+        const harness::RunResult run = run_driver("rbtree", script);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.find("violates"), std::string::npos) << run.out;
+        EXPECT_EQ(lines_starting(run.out, "red-black rules hold").size(), 62u);
+        const std::string empty_tree = "root -> NULL\nred-black rules hold\n";
+        EXPECT_EQ(run.out.substr(run.out.size() - empty_tree.size()), empty_tree);
+        EXPECT_EQ(std::system(("dot -Tplain " + dot_file + " > /dev/null").c_str()), 0);
+    }
 }
 
 } // namespace

@@ -33,4 +33,10 @@ wait_for() {
     done
 }
 
-stop() { tmux -L "$socket" kill-server 2>/dev/null; }
+# Ends the tmux server and waits until it is gone.
+stop() {
+    tmux -L "$socket" kill-server 2>/dev/null
+    while tmux -L "$socket" has-session 2>/dev/null; do
+        sleep 0.1
+    done
+}
