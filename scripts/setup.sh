@@ -10,7 +10,7 @@
 set -euo pipefail
 
 packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb
-          qemu-user valgrind libc6-dbg:i386 python3 pkgconf)
+          qemu-user valgrind libc6-dbg:i386 python3 pkgconf graphviz tmux)
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang libclang-rt-dev)
 fi

@@ -1,0 +1,112 @@
+/*
+ * Playground driver for dcll, the circular doubly linked list kept through
+ * two variables of the caller, head and tail. The operations take values
+ * as arguments and return 1 (done) or 0 (refused); nothing is typed.
+ */
+#include <stdlib.h>
+
+#include "dcll.h"
+#include "driver_commands.h"
+
+static dcll *head, *tail;
+
+static const void *next_of(const void *n) {
+    return ((const dcll *)n)->next;
+}
+static const void *prev_of(const void *n) {
+    return ((const dcll *)n)->prev;
+}
+static int value_of(const void *n) {
+    return ((const dcll *)n)->data;
+}
+static const kit_links links = {next_of, prev_of, value_of};
+
+/* The ring, then where the tail variable points, what size() says (the
+ * steps from head to tail: one less than the nodes) and the nodes:
+ *   head -> [1] <-> [5] <-> back to [1]
+ *   tail -> [5], size 1, 2 nodes */
+static void draw(FILE *out) {
+    int n;
+    kit_item *items = kit_collect(head, &links, &n);
+    kit_draw_list(out, "head", KIT_DCLL, items, n);
+    if (!tail)
+        fputs("tail -> NULL", out);
+    else
+        fprintf(out, "tail -> [%d]%s", tail->data,
+                n > 0 && items[n - 1].address == tail ? "" : " (not the last node)");
+    fprintf(out, ", size %d, %d node%s\n", size(&head, &tail), n, n == 1 ? "" : "s");
+    free(items);
+}
+
+static void dot(FILE *out) {
+    kit_show_list_dot(out, "head", KIT_DCLL, head, &links);
+}
+static void release(void) {
+    kit_release_list(head, &links);
+    head = tail = NULL;
+}
+
+/* The operations print nothing; the driver prints what they return. */
+#define RESULT(name, call)                                                                         \
+    static int run_##name(const long long *v, int n) {                                             \
+        (void)v;                                                                                   \
+        (void)n;                                                                                   \
+        kit_print_result(#name, call);                                                             \
+        return KIT_DONE;                                                                           \
+    }
+
+RESULT(i_at_start, i_at_start(&head, &tail, (int)v[0]))
+RESULT(i_at_begin, i_at_begin(&head, &tail, (int)v[0]))
+RESULT(i_at_end, i_at_end(&head, &tail, (int)v[0]))
+RESULT(i_at_pos, i_at_pos(&head, (int)v[0], (int)v[1]))
+RESULT(i_after_pos, i_after_pos(&head, (int)v[0], (int)v[1]))
+RESULT(i_before_num, i_before_num(&head, (int)v[0], (int)v[1]))
+RESULT(i_after_num, i_after_num(&head, (int)v[0], (int)v[1]))
+RESULT(i_at_mid, i_at_mid(&head, &tail, (int)v[0]))
+RESULT(i_Penultimate, i_Penultimate(&head, (int)v[0]))
+RESULT(d_at_begin, d_at_begin(&head, &tail))
+RESULT(d_at_end, d_at_end(&head, &tail))
+RESULT(d_before_pos, d_before_pos(&head, (int)v[0]))
+RESULT(d_at_pos, d_at_pos(&head, (int)v[0]))
+RESULT(d_after_pos, d_after_pos(&head, (int)v[0]))
+RESULT(d_before_num, d_before_num(&head, (int)v[0]))
+RESULT(d_after_num, d_after_num(&head, (int)v[0]))
+RESULT(d_at_mid, d_at_mid(&head, &tail))
+RESULT(d_Penultimate, d_Penultimate(&head))
+RESULT(isEmpty, isEmpty(&head))
+RESULT(size, size(&head, &tail))
+
+static int run_display(const long long *v, int n) {
+    (void)v;
+    (void)n;
+    display(&head, &tail);
+    return KIT_DONE;
+}
+
+static const kit_command commands[] = {
+    OP(i_at_start, "VALUE", "add VALUE as the first node"),
+    OP(i_at_begin, "VALUE", "add VALUE before the head"),
+    OP(i_at_end, "VALUE", "add VALUE after the tail"),
+    OP(i_at_pos, "VALUE P", "add VALUE at P steps from the head"),
+    OP(i_after_pos, "VALUE P", "add VALUE after the node P steps from the head"),
+    OP(i_before_num, "VALUE V", "add VALUE before the first node holding V"),
+    OP(i_after_num, "VALUE V", "add VALUE after the first node holding V"),
+    OP(i_at_mid, "VALUE", "add VALUE in the middle"),
+    OP(i_Penultimate, "VALUE", "add VALUE before the last node"),
+    OP(d_at_begin, "", "remove the head"),
+    OP(d_at_end, "", "remove the tail"),
+    OP(d_before_pos, "P", "remove the node before the one P steps from the head"),
+    OP(d_at_pos, "P", "remove the node P steps from the head"),
+    OP(d_after_pos, "P", "remove the node after the one P steps from the head"),
+    OP(d_before_num, "V", "remove the node before the first node holding V"),
+    OP(d_after_num, "V", "remove the node after the first node holding V"),
+    OP(d_at_mid, "", "remove the middle node"),
+    OP(d_Penultimate, "", "remove the last node but one"),
+    OP(isEmpty, "", "1 when the list is empty"),
+    OP(size, "", "the number of nodes"),
+    OP(display, "", "the module's own printout of the list"),
+};
+
+PLAYGROUND_MAIN(
+    "dcll",
+    "dcll: a circular doubly linked list (dcll object modules); the playground keeps head and tail")

@@ -1,0 +1,26 @@
+#!/bin/sh
+# The launcher in a build tree (BIN/playground beside BIN/../libexec/playground):
+# the list of twelve structures, an unknown name refused with the list, and
+# every driver built in this tree started (directly or through qemu-i386)
+# and left with quit.
+# usage: launcher_test.sh BIN NAME...
+set -u
+play="$1/playground"
+shift
+status=0
+fail() {
+    echo "launcher test: $*" >&2
+    status=1
+}
+
+list=$("$play") || fail "no name: status $?"
+[ "$(printf '%s\n' "$list" | grep -cE '^  [a-z]+ +[a-z]')" -eq 12 ] || fail "not twelve structures: $list"
+"$play" nothing 2>/dev/null >/dev/null && fail "an unknown name exits 0"
+"$play" nothing 2>&1 >/dev/null | grep -q "^  rbtree " || fail "an unknown name does not list the structures"
+
+for name in "$@"; do
+    out=$(printf 'quit\n' | "$play" "$name") || fail "$name: quit exits non-zero"
+    [ "$out" = "> quit" ] || fail "$name: unexpected output '$out'"
+done
+[ $status -eq 0 ] && echo "launcher test: list, refusal and $# drivers checked"
+exit $status

@@ -1,0 +1,86 @@
+// Every built driver runs the scripts of its transcript file
+// (tests/transcripts/<structure>.txt); output, error output and exit status
+// must match the file byte for byte.
+//
+//   == name
+//   args: --no-color          (optional; the driver's options)
+//   status: 1                 (optional; 0 when missing)
+//   -- script
+//   ...
+//   -- output
+//   ...
+//   -- errors                 (optional; nothing when missing)
+//   ...
+//   ==
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sstream>
+
+#include <harness/harness.h>
+
+#include "case_file.h"
+
+namespace {
+
+struct Transcript {
+    std::string structure;
+    CaseBlock block;
+};
+
+std::vector<std::string> built_drivers() {
+    std::vector<std::string> names;
+    std::istringstream in(DRIVERS_BUILT);
+    for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty())
+            names.push_back(name);
+    return names;
+}
+
+std::vector<Transcript> all_transcripts() {
+    std::vector<Transcript> all;
+    for (const std::string &name : built_drivers())
+        for (const CaseBlock &block :
+             read_case_file(std::string(TRANSCRIPT_DIR) + "/" + name + ".txt"))
+            all.push_back({name, block});
+    return all;
+}
+
+class Transcripts : public testing::TestWithParam<Transcript> {};
+
+TEST_P(Transcripts, MatchExactly) {
+    const Transcript &t = GetParam();
+    std::vector<std::string> args;
+    std::istringstream words(t.block.fields.count("args") ? t.block.fields.at("args") : "");
+    for (std::string w; words >> w;)
+        args.push_back(w);
+    const std::string script =
+        t.block.sections.count("script") ? t.block.sections.at("script") : "";
+    const harness::RunResult result =
+        harness::run(std::string(DRIVER_DIR) + "/" + t.structure, args, script);
+    const int status =
+        t.block.fields.count("status") ? std::atoi(t.block.fields.at("status").c_str()) : 0;
+    EXPECT_EQ(result.out, t.block.sections.count("output") ? t.block.sections.at("output") : "");
+    EXPECT_EQ(result.err, t.block.sections.count("errors") ? t.block.sections.at("errors") : "");
+    EXPECT_EQ(result.status, status);
+}
+
+std::string case_name(const testing::TestParamInfo<Transcript> &info) {
+    std::string name = info.param.structure + "_" + info.param.block.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Playground, Transcripts, testing::ValuesIn(all_transcripts()), case_name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Transcripts);
+
+// Every built driver has its transcript file.
+TEST(Transcripts, EveryBuiltDriverHasScripts) {
+    for (const std::string &name : built_drivers())
+        EXPECT_FALSE(read_case_file(std::string(TRANSCRIPT_DIR) + "/" + name + ".txt").empty())
+            << name;
+}
+
+} // namespace
