@@ -3,7 +3,7 @@
 # machine; does nothing when all of them are there.
 set -euo pipefail
 
-packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb qemu-user)
+packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb graphviz qemu-user)
 
 missing=()
 for p in "${packages[@]}"; do

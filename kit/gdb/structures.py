@@ -11,7 +11,14 @@
 # problem, from an unknown name to unreadable memory, ends as one line of
 # text.
 
+# gdb runs every sourced script in one namespace, __main__, shared with the
+# user's own `python` commands. Sourced there, this file runs itself again in
+# a namespace of its own (see the end), so that nobody's `draw` or `Memory`
+# can replace the command's, and then leaves __main__ as it found it.
+_main_before = dict(globals()) if __name__ == "__main__" else None
+
 import re
+import runpy
 import struct
 
 import gdb
@@ -510,9 +517,9 @@ def tree_verdict(root, order, nodes, parent):
         for side in ("L", "R"):
             child = node.kids.get(side)
             if child is not None and nodes[child].colour == 1:
-                return 'violates "a red node has no red child": [%d] and its child [%d] are both red' % (
-                    node.key,
-                    nodes[child].key,
+                return (
+                    'violates "a red node has no red child": [%d] and its child [%d] are both red'
+                    % (node.key, nodes[child].key)
                 )
     # 5. Black height, children before parents.
     height = {}
@@ -588,7 +595,8 @@ class Dot:
             if walk.next[i] in walk.index:
                 self.edges.append("n%d -> n%d;" % (i + 1, walk.index[walk.next[i]] + 1))
             if doubly and walk.prev[i] in walk.index:
-                self.edges.append("n%d -> n%d [style=dashed];" % (i + 1, walk.index[walk.prev[i]] + 1))
+                back = walk.index[walk.prev[i]] + 1
+                self.edges.append("n%d -> n%d [style=dashed];" % (i + 1, back))
 
     def tree_nodes(self, order, nodes):
         self.drawn = True
@@ -621,7 +629,8 @@ class Dot:
 
 def draw_word(label, value):
     type_ = value.type.strip_typedefs()
-    if type_.code not in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_ENUM):
+    integers = (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_ENUM)
+    if type_.code not in integers:
         raise Refusal("draw/b: %s is not an integer (its type is %s)" % (label, value.type))
     number = int(value)
     if not -(1 << 31) <= number < (1 << 32):
@@ -644,8 +653,8 @@ def draw_structure(label, value, limit, dot):
         target = type_.target().strip_typedefs()
         if target.code == gdb.TYPE_CODE_PTR:
             raise Refusal(
-                "draw: %s is a pointer to a pointer (its type is %s); draw *%s draws what it points to"
-                % (label, value.type, label)
+                "draw: %s is a pointer to a pointer (its type is %s); "
+                "draw *%s draws what it points to" % (label, value.type, label)
             )
         start = int(value)
     elif type_.code == gdb.TYPE_CODE_STRUCT and value.address is not None:
@@ -772,4 +781,15 @@ class DrawCommand(gdb.Command):
         gdb.write("".join(line + "\n" for line in lines))
 
 
-DrawCommand()
+def _leave_main_as_it_was(before):
+    names = globals()
+    for name in [n for n in names if n not in before]:
+        del names[name]
+    names.update(before)
+
+
+if __name__ == "__main__":
+    runpy.run_path(__file__, run_name="collection_structures")
+    _leave_main_as_it_was(_main_before)
+else:
+    DrawCommand()

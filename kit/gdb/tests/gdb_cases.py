@@ -13,8 +13,9 @@ TABLE is one of:
   walkthrough  the README's walkthrough, run as written (--readme FILE
             --install-tree BUILD_TREE)
 
-With --emulator (the tree's 32-bit programs need qemu-i386, so gdb cannot
-run them itself) the table is skipped with exit status 77.
+With --emulator=qemu-i386 (a tree whose 32-bit programs the kernel cannot
+run), each program runs under qemu-i386 -g PORT and gdb attaches with
+target remote.
 """
 
 import argparse
@@ -22,33 +23,56 @@ import os
 import re
 import shlex
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
 
 DEAD = "0x20000010"  # the unreadable address the test programs link to
-SKIPPED = 77
 FAULT_MARKS = ("Traceback", "Python Exception", "Error occurred in Python")
 
 
 # --- Running gdb --------------------------------------------------------------
 
 
-def run_gdb(structures, program, runs, cwd=None):
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def run_gdb(structures, program, runs, emulator=""):
     """Runs the program once per entry of runs, a list of (arguments,
     commands): each time it stops in drawn_here, main is selected and the
-    commands run. One gdb serves all the runs of a program.
+    commands run. One gdb serves all the runs of a program. With an emulator
+    (qemu-i386), each run is an emulated process that gdb reaches through
+    the emulator's gdb stub.
     Returns (the output of each command, by run), all of stdout, all of stderr."""
-    gdb = ["gdb", "-batch", "-nx", "-ex", "source " + structures, "-ex", "break drawn_here"]
-    for r, (args, commands) in enumerate(runs):
-        # "run" alone would repeat the previous run's arguments.
-        gdb += ["-ex", "set args " + " ".join(shlex.quote(a) for a in args), "-ex", "run",
-                "-ex", "up"]
-        for n, command in enumerate(commands):
-            gdb += ["-ex", "echo @@@ %d.%d\\n" % (r, n), "-ex", command]
-        gdb += ["-ex", "echo @@@ end\\n"]
-    gdb += [program]
-    done = subprocess.run(gdb, capture_output=True, text=True, timeout=600, cwd=cwd)
+    gdb = ["gdb", "-batch", "-nx", "-ex", "source " + structures, "-ex", "file " + program,
+           "-ex", "break drawn_here"]
+    stubs = []
+    try:
+        for r, (args, commands) in enumerate(runs):
+            if emulator:
+                port = free_port()
+                stubs.append(subprocess.Popen([emulator, "-g", str(port), program] + list(args),
+                                              stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL))
+                gdb += ["-ex", "target remote 127.0.0.1:%d" % port, "-ex", "continue"]
+            else:
+                # "run" alone would repeat the previous run's arguments.
+                gdb += ["-ex", "set args " + " ".join(shlex.quote(a) for a in args),
+                        "-ex", "run"]
+            gdb += ["-ex", "up"]
+            for n, command in enumerate(commands):
+                gdb += ["-ex", "echo @@@ %d.%d\\n" % (r, n), "-ex", command]
+            gdb += ["-ex", "echo @@@ end\\n", "-ex", "kill"]
+        done = subprocess.run(gdb, capture_output=True, text=True, timeout=600)
+    finally:
+        for stub in stubs:
+            if stub.poll() is None:
+                stub.kill()
+            stub.wait()
     blocks = [[None] * len(commands) for _, commands in runs]
     current = None
     for line in done.stdout.splitlines(keepends=True):
@@ -185,6 +209,8 @@ HEALTHY = [
      lines("head -> [4] -> [8] -> back to [4]")),
     ("a node as a value", "sll", ["1", "2"], "draw *head",
      lines("*head -> [1] -> [2] -> NULL")),
+    ("a pointer to const", "sll", ["1", "2"], "draw (const node *)head",
+     lines("(const node *)head -> [1] -> [2] -> NULL")),
     ("a ring from its middle", "scll", ["--ring", "1", "5", "14"], "draw head->next",
      lines("head->next -> [5] -> [14] -> [1] -> back to [5]")),
     ("twenty nodes drawn whole", "sll", [str(v) for v in range(1, 21)], "draw head",
@@ -236,6 +262,9 @@ HEALTHY = [
      lines("x << 4 = 0x00000F00 = 0000 0000 0000 0000 0000 1111 0000 0000")),
     ("--max above the length", "sll", ["1", "2"], "draw --max 5 head",
      lines("head -> [1] -> [2] -> NULL")),
+    ("the user's own Python names leave the command alone", "sll", ["1", "2"],
+     ("python draw = Memory = parse = None", "draw head"),
+     lines("head -> [1] -> [2] -> NULL")),
 ]
 
 BROKEN = [
@@ -247,7 +276,8 @@ BROKEN = [
      lines(long_list(" -> ", " -> ", "head -> ", "(loop)"),
            "loop: [30] (node 30) links back to [3] (node 3)")),
     ("loop in a ring", "csll", ["--loop", "2", "1", "5", "14"], "draw head",
-     lines("head -> [1] -> [5] -> [14] -> (loop)", "loop: [14] (node 3) links back to [5] (node 2)")),
+     lines("head -> [1] -> [5] -> [14] -> (loop)",
+           "loop: [14] (node 3) links back to [5] (node 2)")),
     ("ring that does not close (csll)", "csll", ["1", "5", "14"], "draw head",
      lines("head -> [1] -> [5] -> [14] -> NULL",
            "the ring does not close: [14] (node 3) links to NULL, not back to [1] (node 1)")),
@@ -291,15 +321,15 @@ BROKEN = [
            "unreadable link: [y] (node 2) links to %s, which cannot be read" % DEAD)),
     ("pointer to unreadable memory", "sll", ["1"], "draw lost",
      lines("lost -> (unreadable)", "unreadable link: lost is %s, which cannot be read" % DEAD)),
-    ("dangling link in a tree", "rbtree", ["--dangle", "2", "20:0", "10:0", "-", "-", "30:0", "-", "-"],
-     "draw root",
+    ("dangling link in a tree", "rbtree", "--dangle 2 20:0 10:0 - - 30:0 - -".split(), "draw root",
      lines("root -> [20 B]", "        |-- L: [10 B]", "        |   `-- L: (unreadable)",
            "        `-- R: [30 B]",
            "unreadable link: the left link of [10] is %s, which cannot be read" % DEAD)),
     ("loop in a tree", "rbtree", ["--loop", "2", "20:0", "-", "30:1", "-", "-"], "draw root",
      lines("root -> [20 B]", "        `-- R: [30 R]", "            `-- L: [20 B] (again)",
            "loop: the left link of [30] leads back to [20]")),
-    ("out of order in a right subtree", "rbtree", "10:0 5:0 - - 20:0 7:1 - - - ".split(), "draw root",
+    ("out of order in a right subtree", "rbtree", "10:0 5:0 - - 20:0 7:1 - - -".split(),
+     "draw root",
      lines("root -> [10 B]", "        |-- L: [5 B]", "        `-- R: [20 B]",
            "            `-- L: [7 R]",
            "violates the search order: [7] lies in the right subtree of [10]")),
@@ -373,15 +403,19 @@ def run_table(rows, options, report):
     for program, group in by_program.items():
         runs = []
         for name, _, args, command, expected in group:
-            commands = [command]
+            # A row's command may come after unchecked setup commands.
+            setup = list(command[:-1]) if isinstance(command, tuple) else []
+            commands = [command[-1] if isinstance(command, tuple) else command]
             if "ADDRESS_OF_HEAD" in expected:
                 commands.append('printf "%lx\\n", (unsigned long)head')
-            runs.append((args, commands))
-        blocks, stdout, stderr = run_gdb(options.structures, options.programs[program], runs)
+            runs.append((args, setup + commands))
+        blocks, stdout, stderr = run_gdb(options.structures, options.programs[program], runs,
+                                         options.emulator)
         for (name, _, args, command, expected), outputs in zip(group, blocks):
-            if "ADDRESS_OF_HEAD" in expected and outputs[1]:
-                expected = expected.replace("ADDRESS_OF_HEAD", "0x" + outputs[1].strip())
-            report.check(name, expected, outputs[0], stdout, stderr)
+            checked = len(command) - 1 if isinstance(command, tuple) else 0
+            if "ADDRESS_OF_HEAD" in expected and outputs[checked + 1]:
+                expected = expected.replace("ADDRESS_OF_HEAD", "0x" + outputs[checked + 1].strip())
+            report.check(name, expected, outputs[checked], stdout, stderr)
 
 
 # --- Graphviz -----------------------------------------------------------------
@@ -453,7 +487,8 @@ def run_dot(options, report):
         for program, group in by_program.items():
             runs = [(build + values(case["input"]), ["draw --dot %s %s" % (path, case["label"])])
                     for case, build, path in group]
-            blocks, stdout, stderr = run_gdb(options.structures, options.programs[program], runs)
+            blocks, stdout, stderr = run_gdb(options.structures, options.programs[program], runs,
+                                         options.emulator)
             for (case, build, path), outputs in zip(group, blocks):
                 check_dot(case, program, path, outputs[0], stdout, stderr, report)
     finally:
@@ -483,28 +518,31 @@ def check_dot(case, program, path, said, stdout, stderr, report):
 
 
 def walkthrough(readme):
-    """The shell commands and the gdb session of the walkthrough: the blocks
-    after the line "<!-- walkthrough: shell -->" and "<!-- walkthrough: gdb -->"."""
+    """The blocks of the walkthrough, each the fenced block after a line
+    "<!-- walkthrough: NAME -->": shell commands ("$ ") and gdb commands
+    ("(gdb) ") with the lines they print."""
     text = open(readme).read()
     blocks = {}
-    for part in ("shell", "gdb"):
-        match = re.search(r"<!-- walkthrough: %s -->\s*```[a-z]*\n(.*?)```" % part, text, re.S)
-        if match is None:
-            raise SystemExit("the README has no walkthrough %s block" % part)
-        blocks[part] = match.group(1)
-    shell = [line[2:] for line in blocks["shell"].splitlines() if line.startswith("$ ")]
-    session = []
-    for line in blocks["gdb"].splitlines():
-        if line.startswith("(gdb) "):
-            session.append([line[6:], ""])
-        elif session:
-            session[-1][1] += line + "\n"
-    return shell, session
+    for name, body in re.findall(r"<!-- walkthrough: (\w+) -->\s*```[a-z]*\n(.*?)```", text, re.S):
+        shell = []
+        session = []
+        for line in body.splitlines():
+            if line.startswith("$ "):
+                shell.append(line[2:])
+            elif line.startswith("(gdb) "):
+                session.append([line[6:], ""])
+            elif session:
+                session[-1][1] += line + "\n"
+        blocks[name] = (shell, session)
+    return blocks
 
 
 def run_walkthrough(options, report):
-    shell, session = walkthrough(options.readme)
+    blocks = walkthrough(options.readme)
+    shell, _ = blocks["shell"]
+    _, session = blocks["gdb"]
     work = tempfile.mkdtemp(prefix="draw-walkthrough-")
+    stub = None
     try:
         # The staged dist/ of this tree, where the walkthrough expects it.
         staged = subprocess.run(["cmake", "--install", options.install_tree, "--prefix",
@@ -512,36 +550,47 @@ def run_walkthrough(options, report):
         if staged.returncode != 0:
             report.check("dist/ staged", "", staged.stdout + staged.stderr, "", "")
             return
-        gdb_line = None
+        gdb_line = [line for line in shell if line.startswith("gdb ")][0]
         for line in shell:
-            if line.startswith("gdb "):
-                gdb_line = line
-                continue
-            built = subprocess.run(line, shell=True, cwd=work, capture_output=True, text=True)
-            report.check("walkthrough: $ " + line, "exit 0",
-                         "exit %d" % built.returncode, built.stdout, built.stderr)
-        words = shlex.split(gdb_line)
-        structures = words[words.index("-x") + 1]
-        program = words[-1]
+            if line != gdb_line:
+                built = subprocess.run(line, shell=True, cwd=work, capture_output=True, text=True)
+                report.check("walkthrough: $ " + line, "exit 0", "exit %d" % built.returncode,
+                             built.stdout, built.stderr)
         commands = [command for command, _ in session]
-        gdb = ["gdb", "-batch", "-nx", "-x", structures]
+        if options.emulator:
+            # The qemu block, on a free port: its program line starts the
+            # stub, its gdb commands take the place of "run".
+            qemu_shell, qemu_session = blocks["qemu"]
+            port = str(free_port())
+            words = shlex.split(qemu_shell[0].rstrip("& ").replace("1234", port))
+            stub = subprocess.Popen(words, cwd=work, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
+            attach = [command.replace("1234", port) for command, _ in qemu_session]
+            at = commands.index("run")
+            commands[at : at + 1] = attach
+            session[at : at + 1] = [[command, ""] for command in attach]
+        words = shlex.split(gdb_line)
+        gdb = ["gdb", "-batch", "-nx"] + words[1:-1]
         for n, command in enumerate(commands):
             gdb += ["-ex", "echo @@@ %d\\n" % n, "-ex", command]
-        gdb += ["-ex", "echo @@@ end\\n", program]
-        done = subprocess.run(gdb, capture_output=True, text=True, timeout=120, cwd=work)
-        blocks = [""] * len(commands)
+        gdb += ["-ex", "echo @@@ end\\n", words[-1]]
+        done = subprocess.run(gdb, capture_output=True, text=True, timeout=300, cwd=work)
+        outputs = [""] * len(commands)
         current = None
         for line in done.stdout.splitlines(keepends=True):
             match = re.match(r"@@@ (\d+|end)\n", line)
             if match:
                 current = None if match.group(1) == "end" else int(match.group(1))
             elif current is not None:
-                blocks[current] += line
+                outputs[current] += line
         for n, (command, shown) in enumerate(session):
             if command.startswith("draw"):
-                report.check("walkthrough: (gdb) " + command, shown, blocks[n],
+                report.check("walkthrough: (gdb) " + command, shown, outputs[n],
                              done.stdout, done.stderr)
     finally:
+        if stub is not None:
+            stub.kill()
+            stub.wait()
         shutil.rmtree(work)
 
 
@@ -562,10 +611,8 @@ def main():
     sys.stdout.reconfigure(line_buffering=True)
 
     if options.emulator:
-        print("skipped: this tree's 32-bit programs run through %s, which gdb cannot start "
-              "itself; see kit/gdb/README.md for debugging them through its gdb stub"
+        print("32-bit programs run under %s here; gdb reaches them through its gdb stub"
               % options.emulator)
-        return SKIPPED
     report = Report()
     if options.table == "golden":
         run_table(golden_runs(read_cases(options.golden)), options, report)
