@@ -396,7 +396,7 @@ class TreeNode:
 
 def draw_tree(label, layout, start, limit, memory, dot):
     if start == 0:
-        dot.empty()
+        dot.empty("circle")
         return [label + " -> NULL", "red-black rules hold"]
     nodes = {}  # address -> TreeNode
     order = []  # addresses in pre-order
