@@ -288,7 +288,7 @@ def check_prev(kind, walk, texts):
 
 def draw_list(label, kind, layout, start, limit, memory, dot):
     if start == 0:
-        dot.empty()
+        dot.empty_list()
         return [label + " -> NULL"]
     walk = Walk(memory, layout, start, limit)
     if kind in ("singly", "ring") and walk.end == "start":
@@ -299,7 +299,8 @@ def draw_list(label, kind, layout, start, limit, memory, dot):
         walk.end = "loop"  # a character list has ends: coming back is a loop
     show = char_text if kind == "dlist" else int_text
     texts = [show(value) for value in walk.data]
-    dot.list_nodes(walk, texts, kind in ("dcll", "dlist"))
+    if walk.addresses:
+        dot.list_nodes(walk, walk.data, kind == "dlist", kind in ("dcll", "dlist"))
 
     if not walk.addresses:
         return [
@@ -332,7 +333,7 @@ def draw_list(label, kind, layout, start, limit, memory, dot):
 # --- Queue and stack ----------------------------------------------------------
 
 
-def draw_queue(label, layout, raw):
+def draw_queue(label, layout, raw, dot):
     items = layout.items(raw, "items")
     size = len(items)
     front = layout.get(raw, "frontIndex")
@@ -346,6 +347,7 @@ def draw_queue(label, layout, raw):
     count = 0 if empty else (rear - front) % size + 1
     used = set((front + k) % size for k in range(count))
     slots = [("[%d]" % items[i]) if i in used else "[ ]" for i in range(size)]
+    dot.queue(items, used, front, rear)
     lines = [label + "  " + "".join(slots)]
     if not empty:
         columns = []
@@ -365,9 +367,11 @@ def draw_queue(label, layout, raw):
     return lines
 
 
-def draw_stack(label, layout, raw):
+def draw_stack(label, layout, raw, dot):
     items = layout.items(raw, "items")
     top = layout.get(raw, "top")
+    if top < len(items):
+        dot.stack(items, top)
     if top < 0:
         return ["%s (bottom to top): empty, top = %d" % (label, top)]
     if top >= len(items):
@@ -396,7 +400,7 @@ class TreeNode:
 
 def draw_tree(label, layout, start, limit, memory, dot):
     if start == 0:
-        dot.empty("circle")
+        dot.empty_tree()
         return [label + " -> NULL", "red-black rules hold"]
     nodes = {}  # address -> TreeNode
     order = []  # addresses in pre-order
@@ -572,62 +576,115 @@ def dot_string(text):
 
 
 class Dot:
-    """The Graphviz form of what was walked: one node per element, one edge
-    per link between walked elements (prev links dashed, tree links labelled
-    L and R, tree nodes coloured as their colour field says)."""
+    """The Graphviz form of what was drawn (kit/pictures/README.md,
+    "Graphviz"): one node per element, one edge per link between the
+    elements drawn. lines stays None for what has no Graphviz form."""
 
     def __init__(self, label):
         self.label = label
-        self.shape = "box"
-        self.nodes = []
-        self.edges = []
-        self.drawn = False
+        self.lines = None
 
-    def empty(self, shape="box"):
-        self.shape = shape
-        self.drawn = True
+    def _start(self, *settings):
+        self.lines = ["digraph %s {" % dot_string(self.label)] + list(settings)
 
-    def list_nodes(self, walk, texts, doubly):
-        self.drawn = True
-        for i, text in enumerate(texts):
-            self.nodes.append("n%d [label=%s];" % (i + 1, dot_string(text[1:-1])))
-        for i in range(len(texts)):
+    def _label_node(self, tree):
+        style = "style=solid, fontcolor=black, " if tree else ""
+        name = dot_string(self.label)
+        self.lines.append("label_node [shape=plaintext, %slabel=%s];" % (style, name))
+
+    def _null(self, tree):
+        style = "style=solid, fontcolor=black, " if tree else ""
+        self.lines.append('null_node [shape=plaintext, %slabel="NULL"];' % style)
+        self.lines.append("label_node -> null_node;")
+
+    def empty_list(self):
+        self._start("rankdir=LR;", "node [shape=box];")
+        self._label_node(False)
+        self._null(False)
+
+    def list_nodes(self, walk, data, characters, doubly):
+        self._start("rankdir=LR;", "node [shape=box];")
+        self._label_node(False)
+        for i, value in enumerate(data):
+            if characters:
+                text = chr(value & 0xFF) if 32 <= (value & 0xFF) <= 126 else "?"
+            else:
+                text = "%d" % value
+            self.lines.append("n%d [label=%s];" % (i, dot_string(text)))
+        self.lines.append("label_node -> n0;")
+        for i in range(len(data)):
             if walk.next[i] in walk.index:
-                self.edges.append("n%d -> n%d;" % (i + 1, walk.index[walk.next[i]] + 1))
+                self.lines.append('n%d -> n%d [label="next"];' % (i, walk.index[walk.next[i]]))
             if doubly and walk.prev[i] in walk.index:
-                back = walk.index[walk.prev[i]] + 1
-                self.edges.append("n%d -> n%d [style=dashed];" % (i + 1, back))
+                back = walk.index[walk.prev[i]]
+                self.lines.append('n%d -> n%d [label="prev", style=dashed];' % (i, back))
+
+    def empty_tree(self):
+        self._start("node [shape=circle, style=filled, fontcolor=white];")
+        self._label_node(True)
+        self._null(True)
 
     def tree_nodes(self, order, nodes):
-        self.drawn = True
-        self.shape = "circle"
-        number = dict((address, i + 1) for i, address in enumerate(order))
-        colours = {0: "black", 1: "red"}
+        self._start("node [shape=circle, style=filled, fontcolor=white];")
+        self._label_node(True)
+        number = dict((address, i) for i, address in enumerate(order))
         for address in order:
             node = nodes[address]
-            self.nodes.append(
-                "n%d [label=%s, color=%s];"
-                % (number[address], dot_string(str(node.key)), colours.get(node.colour, "gray"))
+            colour = {0: "black", 1: "red"}.get(node.colour, "gray")
+            self.lines.append(
+                "n%d [label=\"%d\", color=%s, fillcolor=%s];"
+                % (number[address], node.key, colour, colour)
             )
+        self.lines.append("label_node -> n0;")
         for address in order:
             node = nodes[address]
             for side, link in (("L", node.left), ("R", node.right)):
                 if link in number:
-                    self.edges.append(
+                    self.lines.append(
                         'n%d -> n%d [label="%s"];' % (number[address], number[link], side)
                     )
 
+    def queue(self, items, used, front, rear):
+        self._start("node [shape=box];")
+        for slot, value in enumerate(items):
+            if slot in used:
+                self.lines.append(
+                    's%d [label="%d", style=filled, fillcolor=lightblue];' % (slot, value)
+                )
+            else:
+                self.lines.append('s%d [label=" "];' % slot)
+        for slot in range(len(items)):
+            self.lines.append("s%d -> s%d [style=dotted];" % (slot, (slot + 1) % len(items)))
+        if front >= 0:
+            self.lines += ["front [shape=plaintext];", "front -> s%d;" % front]
+            self.lines += ["rear [shape=plaintext];", "rear -> s%d;" % rear]
+
+    def stack(self, items, top):
+        self._start("rankdir=BT;", "node [shape=box];")
+        for i in range(top + 1):
+            self.lines.append('e%d [label="%d"];' % (i, items[i]))
+            if i > 0:
+                self.lines.append("e%d -> e%d;" % (i - 1, i))
+        if top >= 0:
+            self.lines += ["top [shape=plaintext];", "top -> e%d;" % top]
+
+    def word(self, word):
+        self._start("rankdir=LR;", "node [shape=box];")
+        for bit in range(31, -1, -1):
+            one = (word >> bit) & 1
+            fill = ", style=filled, fillcolor=lightblue" if one else ""
+            self.lines.append('b%d [label="%d", xlabel="%d"%s];' % (bit, one, bit, fill))
+            if bit < 31:
+                self.lines.append("b%d -> b%d [style=invis];" % (bit + 1, bit))
+
     def text(self):
-        lines = ["digraph %s {" % dot_string(self.label), "    node [shape=%s];" % self.shape]
-        lines += ["    " + line for line in self.nodes + self.edges]
-        lines.append("}")
-        return "".join(line + "\n" for line in lines)
+        return self.lines[0] + "\n" + "".join("  %s\n" % line for line in self.lines[1:]) + "}\n"
 
 
 # --- The command --------------------------------------------------------------
 
 
-def draw_word(label, value):
+def draw_word(label, value, dot):
     type_ = value.type.strip_typedefs()
     integers = (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_ENUM)
     if type_.code not in integers:
@@ -636,6 +693,7 @@ def draw_word(label, value):
     if not -(1 << 31) <= number < (1 << 32):
         raise Refusal("draw/b: %s = %d does not fit in 32 bits" % (label, number))
     word = number & 0xFFFFFFFF
+    dot.word(word)
     bits = format(word, "032b")
     return ["%s = 0x%08X = %s" % (label, word, " ".join(bits[i : i + 4] for i in range(0, 32, 4)))]
 
@@ -686,8 +744,8 @@ def draw_structure(label, value, limit, dot):
             "unreadable link: %s is %s, which cannot be read" % (label, address_text(start))
         )
     if kind == "queue":
-        return draw_queue(label, layout, raw)
-    return draw_stack(label, layout, raw)
+        return draw_queue(label, layout, raw, dot)
+    return draw_stack(label, layout, raw, dot)
 
 
 def parse(argument):
@@ -733,13 +791,14 @@ def draw(argument):
         value = gdb.parse_and_eval(label)
     except gdb.error as error:
         raise Refusal("draw: %s" % error)
-    if word:
-        return draw_word(label, value)
     dot = Dot(label)
-    lines = draw_structure(label, value, limit, dot)
+    if word:
+        lines = draw_word(label, value, dot)
+    else:
+        lines = draw_structure(label, value, limit, dot)
     if dot_file is not None:
-        if not dot.drawn:
-            lines.append("no Graphviz picture: --dot draws linked lists and trees")
+        if dot.lines is None:
+            lines.append("no Graphviz file written: nothing could be drawn")
         else:
             try:
                 with open(dot_file, "w") as out:

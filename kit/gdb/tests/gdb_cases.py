@@ -390,6 +390,9 @@ BROKEN = [
      lines("draw/b: ratio is not an integer (its type is double)")),
     ("draw/b of a value wider than 32 bits", "word", ["1"], "draw/b wide",
      lines("draw/b: wide = 1099511627776 does not fit in 32 bits")),
+    ("--dot of memory that cannot be read", "sll", ["1"], "draw --dot unwritten.dot lost",
+     lines("lost -> (unreadable)", "unreadable link: lost is %s, which cannot be read" % DEAD,
+           "no Graphviz file written: nothing could be drawn")),
     ("--dot into a missing directory", "sll", ["1"], "draw --dot /nonexistent/dir/x.dot head",
      lines("draw: cannot write /nonexistent/dir/x.dot: No such file or directory")),
 ]
@@ -422,20 +425,22 @@ def run_table(rows, options, report):
 
 
 def expected_graph(case):
-    """What dot -Tplain must show for a case, worked out from its input:
-    (sorted node labels, sorted (from, to, style) edges, colours by label)."""
+    """What dot -Tplain must show for a case, worked out from its input alone:
+    the sorted node labels, the sorted edges (tail label, head label, edge
+    label or else style) and, for a tree, the fill colour of each key."""
     kind = case["kind"]
+    label = case["label"]
     words = values(case["input"])
-    colours = {}
+    nodes = [label]
     edges = []
+    colours = {}
     if kind == "rbtree":
-        labels = []
 
         def build(i):
             if words[i] == "-":
                 return None, i + 1
             key, colour = words[i].split(":")
-            labels.append(key)
+            nodes.append(key)
             colours[key] = {"0": "black", "1": "red"}.get(colour, "gray")
             left, i = build(i + 1)
             right, i = build(i)
@@ -444,20 +449,46 @@ def expected_graph(case):
                     edges.append((key, child, side))
             return key, i
 
-        build(0)
+        root, _ = build(0)
+        edges.append((label, root or "NULL", "solid"))
+        if root is None:
+            nodes.append("NULL")
+    elif kind == "queue":
+        front, rear = int(words[0]), int(words[1])
+        items = words[2:]
+        count = 0 if front < 0 else (rear - front) % len(items) + 1
+        used = [(front + k) % len(items) for k in range(count)]
+        slots = [items[i] if i in used else " " for i in range(len(items))]
+        nodes = list(slots)
+        edges = [(slots[i], slots[(i + 1) % len(slots)], "dotted") for i in range(len(slots))]
+        if count:
+            nodes += ["front", "rear"]
+            edges += [("front", slots[front], "solid"), ("rear", slots[rear], "solid")]
+    elif kind == "stack":
+        top = int(words[0])
+        nodes = words[1 : top + 2]
+        edges = [(nodes[i - 1], nodes[i], "solid") for i in range(1, len(nodes))]
+        if top >= 0:
+            edges.append(("top", nodes[top], "solid"))
+            nodes = nodes + ["top"]
+    elif kind == "word":
+        bits = format(int(words[0], 16), "032b")
+        nodes = list(bits)
+        edges = [(bits[i], bits[i + 1], "invis") for i in range(31)]
     else:
-        labels = list(words)
-        count = len(labels)
+        count = len(words)
+        nodes += words if count else ["NULL"]
+        edges.append((label, words[0] if count else "NULL", "solid"))
         for i in range(count):
             if i + 1 < count or kind in ("ring", "dcll"):
-                edges.append((labels[i], labels[(i + 1) % count], "solid"))
+                edges.append((words[i], words[(i + 1) % count], "next"))
             if kind == "dcll" or (kind == "dlist" and i > 0):
-                edges.append((labels[i], labels[(i - 1) % count], "dashed"))
-    return sorted(labels), sorted(edges), colours
+                edges.append((words[i], words[(i - 1) % count], "prev"))
+    return sorted(nodes), sorted(edges), colours
 
 
 def plain_graph(text):
-    """The nodes, edges and colours of `dot -Tplain` output."""
+    """The same three things read from `dot -Tplain` output."""
     names = {}
     colours = {}
     edges = []
@@ -465,13 +496,13 @@ def plain_graph(text):
         fields = shlex.split(line)
         if fields[0] == "node":
             names[fields[1]] = fields[6]
-            colours[fields[6]] = fields[9]
+            if fields[8] == "circle" and fields[7] == "filled":
+                colours[fields[6]] = fields[10]
         elif fields[0] == "edge":
             count = int(fields[3])
             rest = fields[4 + 2 * count :]
-            label = rest[0] if len(rest) == 5 else None
-            style = rest[-2]
-            edges.append((names[fields[1]], names[fields[2]], label or style))
+            label = rest[0] if len(rest) == 5 else rest[-2]  # the style when unlabelled
+            edges.append((names[fields[1]], names[fields[2]], label))
     return sorted(names.values()), sorted(edges), colours
 
 
@@ -485,8 +516,11 @@ def run_dot(options, report):
                 path = os.path.join(work, "%s-%s.dot" % (case["name"], program))
                 by_program.setdefault(program, []).append((case, build, path))
         for program, group in by_program.items():
-            runs = [(build + values(case["input"]), ["draw --dot %s %s" % (path, case["label"])])
-                    for case, build, path in group]
+            runs = []
+            for case, build, path in group:
+                command = "draw/b" if case["kind"] == "word" else "draw"
+                runs.append((build + values(case["input"]),
+                             ["%s --dot %s %s" % (command, path, case["label"])]))
             blocks, stdout, stderr = run_gdb(options.structures, options.programs[program], runs,
                                          options.emulator)
             for (case, build, path), outputs in zip(group, blocks):
@@ -506,12 +540,8 @@ def check_dot(case, program, path, said, stdout, stderr, report):
     if plain.returncode != 0:
         report.check(name + ": dot -Tplain", "", plain.stderr, "", "")
         return
-    want = expected_graph(case)
-    got = plain_graph(plain.stdout)
-    if case["kind"] != "rbtree":
-        want = want[:2]
-        got = got[:2]
-    report.check(name + ": dot -Tplain", repr(want), repr(got), "", "")
+    report.check(name + ": dot -Tplain", repr(expected_graph(case)),
+                 repr(plain_graph(plain.stdout)), "", "")
 
 
 # --- The README's walkthrough ---------------------------------------------------
