@@ -11,7 +11,7 @@
 namespace {
 
 dcll *new_node(int value) {
-    auto *n = static_cast<dcll *>(std::malloc(sizeof(dcll)));
+    dcll *n = static_cast<dcll *>(std::malloc(sizeof(dcll)));
     if (n)
         n->data = value;
     return n;
@@ -62,13 +62,13 @@ int insert_after_value(dcll **head, int value, int v) {
 
 } // namespace
 
-/// Returns 1 when the list is empty (null head), else 0.
+// Returns 1 when the list is empty (null head), else 0.
 int isEmpty(dcll **head) {
     return *head == nullptr;
 }
 
-/// Creates the one-node list in an empty list. Returns 1; 0 when the list is
-/// not empty (its nodes would be lost) or no memory can be had.
+// Creates the one-node list in an empty list. Returns 1; 0 when the list is
+// not empty (its nodes would be lost) or no memory can be had.
 int i_at_start(dcll **head, dcll **tail, int value) {
     if (*head)
         return 0;
@@ -80,50 +80,50 @@ int i_at_start(dcll **head, dcll **tail, int value) {
     return 1;
 }
 
-/// Inserts a new first node (in an empty list, the only node). Returns 1, or 0
-/// without memory.
+// Inserts a new first node (in an empty list, the only node). Returns 1, or 0
+// without memory.
 int i_at_begin(dcll **head, dcll **tail, int value) {
     return insert_at_seam(head, tail, value, head);
 }
 
-/// Inserts a new last node (in an empty list, the only node). Returns 1, or 0
-/// without memory.
+// Inserts a new last node (in an empty list, the only node). Returns 1, or 0
+// without memory.
 int i_at_end(dcll **head, dcll **tail, int value) {
     return insert_at_seam(head, tail, value, tail);
 }
 
-/// Links a new node after the node p - 1 steps from the head (the head when
-/// p <= 1). Refuses (0) on an empty list, without memory, or when that node is
-/// the last one (the tail variable is not given).
+// Links a new node after the node p - 1 steps from the head (the head when
+// p <= 1). Refuses (0) on an empty list, without memory, or when that node is
+// the last one (the tail variable is not given).
 int i_at_pos(dcll **head, int value, int p) {
     if (!*head)
         return 0;
     return insert_after(ring_step(*head, p - 1LL), nullptr, *head, value);
 }
 
-/// Links a new node after the node p + 1 steps from the head (the head when
-/// p <= -1). Refuses as i_at_pos does.
+// Links a new node after the node p + 1 steps from the head (the head when
+// p <= -1). Refuses as i_at_pos does.
 int i_after_pos(dcll **head, int value, int p) {
     if (!*head)
         return 0;
     return insert_after(ring_step(*head, p + 1LL), nullptr, *head, value);
 }
 
-/// Links a new node after the first node holding v, searching one lap from the
-/// head. Refuses (0) when v is absent, the list empty, memory short, or the
-/// match is the last node.
+// Links a new node after the first node holding v, searching one lap from the
+// head. Refuses (0) when v is absent, the list empty, memory short, or the
+// match is the last node.
 int i_before_num(dcll **head, int value, int v) {
     return insert_after_value(head, value, v);
 }
 
-/// Same placement and refusals as i_before_num.
+// Same placement and refusals as i_before_num.
 int i_after_num(dcll **head, int value, int v) {
     return insert_after_value(head, value, v);
 }
 
-/// Links a new node after the node at 1-based position size / 2 (at least 1,
-/// so lists of one or two nodes take it after the head). An empty list gets
-/// its first node. Returns 1, or 0 without memory.
+// Links a new node after the node at 1-based position size / 2 (at least 1,
+// so lists of one or two nodes take it after the head). An empty list gets
+// its first node. Returns 1, or 0 without memory.
 int i_at_mid(dcll **head, dcll **tail, int value) {
     if (!*head)
         return i_at_start(head, tail, value);
@@ -131,8 +131,8 @@ int i_at_mid(dcll **head, dcll **tail, int value) {
     return insert_after(ring_step(*head, m - 1LL), tail, *head, value);
 }
 
-/// Links a new node right before the last node; in a one-node list the new
-/// node becomes the first node. Refuses (0) on an empty list or without memory.
+// Links a new node right before the last node; in a one-node list the new
+// node becomes the first node. Refuses (0) on an empty list or without memory.
 int i_Penultimate(dcll **head, int value) {
     if (!*head)
         return 0;
@@ -146,8 +146,8 @@ int i_Penultimate(dcll **head, int value) {
     return 1;
 }
 
-/// Prints every value from the head to the tail as "\t%d\t". An empty list
-/// prints nothing.
+// Prints every value from the head to the tail as "\t%d\t". An empty list
+// prints nothing.
 void display(dcll **head, dcll **tail) {
     dcll *x = *head;
     if (!x)
@@ -160,8 +160,8 @@ void display(dcll **head, dcll **tail) {
     std::printf("\t%d\t", x->data);
 }
 
-/// Returns the number of next steps from the head to the tail: the node count
-/// minus one, and 0 for an empty list.
+// Returns the number of next steps from the head to the tail: the node count
+// minus one, and 0 for an empty list.
 int size(dcll **head, dcll **tail) {
     int steps = 0;
     if (!*head)

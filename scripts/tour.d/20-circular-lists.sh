@@ -63,7 +63,7 @@ echo
 echo "Singly Circular: the scll_*.o modules + companions (x86-64)"
 for unit in node_count create_node insert_begin delete_end; do
     gcc -c -std=c++20 -fno-exceptions -fno-rtti -fno-pie -I"$DIST/include/scll" -I"$DIST/include" \
-        -I"DS/Assignments/Assignment1/csll/src" "Singly Circular/companions/$unit.cpp" -o "$work/$unit.o"
+        -I"shared_ring/include" "Singly Circular/companions/$unit.cpp" -o "$work/$unit.o"
 done
 gcc -no-pie -DSCLL -I"$DIST/include/scll" -I"$DIST/include" "$work/ring.c" "$DIST"/obj/scll_*.o \
     "$work"/{node_count,create_node,insert_begin,delete_end}.o -o "$work/scll"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # libsortsearch from C: a learner's program types six numbers, sorts them with
 # quicksort, prints them and looks one up. The program supplies my_atoi
-# (built from strings/my_atoi.cpp); the library finds it when it is loaded.
+# (built from strings/companions/my_atoi.cpp); the library finds it when it is loaded.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
@@ -21,7 +21,7 @@ int main(void) {
     return 0;
 }
 C
-g++ -m32 -c -fno-exceptions -fno-rtti -Iinclude -Istrings/include strings/my_atoi.cpp \
+g++ -m32 -c -fno-exceptions -fno-rtti -Iinclude -Istrings/include strings/companions/my_atoi.cpp \
     -o "$work/my_atoi.o"
 $CC32 -I"$DIST/include/sort_search" -I"$DIST/include" -Istrings/include "$work/session.c" \
     "$work/my_atoi.o" -L"$DIST/lib" -l:libsortsearch.so -Wl,-rpath,"$DIST/lib" -o "$work/session"

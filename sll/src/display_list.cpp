@@ -2,8 +2,8 @@
 
 #include "libsll.h"
 
-/* Prints "\n\nData::" and every value followed by a blank, no final newline;
- * "Linked List is empty" for the empty list. */
+// Prints "\n\nData::" and every value followed by a blank, no final newline;
+// "Linked List is empty" for the empty list.
 void display_list(node *head) {
     if (!head) {
         std::fputs("Linked List is empty", stdout);

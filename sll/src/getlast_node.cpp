@@ -1,6 +1,6 @@
 #include "libsll.h"
 
-/* The last node of the list; null for the empty list. */
+// The last node of the list; null for the empty list.
 node *getlast_node(node *head) {
     if (!head)
         return nullptr;
