@@ -1,4 +1,4 @@
-/* The shared part of the gdb test programs (see fixture.h). */
+// The shared part of the gdb test programs (see fixture.h).
 #include "fixture.h"
 
 #include <stdio.h>
@@ -41,7 +41,7 @@ int read_breakage(int argc, char **argv, breakage *out) {
     return i;
 }
 
-/* A fixed spot, so that the expected diagnoses can name the address. */
+// A fixed spot, so that the expected diagnoses can name the address.
 #define DEAD_PAGE 0x20000000UL
 
 void *dead_address(void) {
@@ -56,5 +56,5 @@ void *dead_address(void) {
 }
 
 void drawn_here(void) {
-    /* Nothing to do: gdb stops here. */
+    // Nothing to do: gdb stops here.
 }

@@ -1,15 +1,13 @@
-/*
- * A linked list of the values given, built by hand from one of the
- * collection's node types, chosen when compiling:
- *   FIXTURE_LIBSLL  node / sll of libsll.h (sll names the linear node)
- *   FIXTURE_CSLL    s_list / sll of csll's sll.h (sll names the ring node)
- *   FIXTURE_SCLL    scll of scll.h
- *   FIXTURE_DCLL    dcll of dcll.h, closed into a ring both ways
- *   FIXTURE_DLIST   dlist of dlist.h; each value is one character, or a
- *                   number (0x41, -1) when it is longer than one character
- * main keeps the first node in head and the last one in last and tail.
- * Options (fixture.h): --ring, --open, --loop K, --dangle K, --prev K J.
- */
+// A linked list of the values given, built by hand from one of the
+// collection's node types, chosen when compiling:
+//   FIXTURE_LIBSLL  node / sll of libsll.h (sll names the linear node)
+//   FIXTURE_CSLL    s_list / sll of csll's sll.h (sll names the ring node)
+//   FIXTURE_SCLL    scll of scll.h
+//   FIXTURE_DCLL    dcll of dcll.h, closed into a ring both ways
+//   FIXTURE_DLIST   dlist of dlist.h; each value is one character, or a
+//                   number (0x41, -1) when it is longer than one character
+// main keeps the first node in head and the last one in last and tail.
+// Options (fixture.h): --ring, --open, --loop K, --dangle K, --prev K J.
 #include <stdlib.h>
 
 #include "fixture.h"

@@ -1,7 +1,5 @@
-/*
- * A circular queue (cqueue.h) set field by field from the arguments:
- * frontIndex, rearIndex, then the ten items.
- */
+// A circular queue (cqueue.h) set field by field from the arguments:
+// frontIndex, rearIndex, then the ten items.
 #include <cqueue.h>
 
 #include "fixture.h"

@@ -1,10 +1,8 @@
-/*
- * A red-black tree (rbtree.h) built by hand from its pre-order: each argument
- * is KEY:COLOR (colour 1 red, 0 black, or any other value the bit-field
- * holds), or - for a missing child. Options (fixture.h): --loop K (the K-th
- * node of the pre-order gets the root as its left child), --dangle K (its
- * left link goes to memory that cannot be read).
- */
+// A red-black tree (rbtree.h) built by hand from its pre-order: each argument
+// is KEY:COLOR (colour 1 red, 0 black, or any other value the bit-field
+// holds), or - for a missing child. Options (fixture.h): --loop K (the K-th
+// node of the pre-order gets the root as its left child), --dangle K (its
+// left link goes to memory that cannot be read).
 #include <stdlib.h>
 #include <string.h>
 

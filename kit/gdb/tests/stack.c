@@ -1,7 +1,5 @@
-/*
- * A stack (stack.h) set from the arguments: top, then the items from the
- * bottom; the other slots stay 0.
- */
+// A stack (stack.h) set from the arguments: top, then the items from the
+// bottom; the other slots stay 0.
 #include <stack.h>
 
 #include "fixture.h"

@@ -1,4 +1,4 @@
-/* A few integers for draw/b: x from the argument (hex), and fixed ones. */
+// A few integers for draw/b: x from the argument (hex), and fixed ones.
 #include <stdlib.h>
 
 #include "fixture.h"
