@@ -1,9 +1,8 @@
 // The cheat sheet of sll/README.md ("Picture it"): every operation of libsll
 // run on the same five-node list, its pictures before and after, what it
 // printed and returned, compared byte for byte with the README's block.
-// Set CHEATSHEET_OUT=FILE to write the block this run produced.
+// CHEATSHEET_OUT=FILE writes the block this run produced.
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,11 +103,7 @@ TEST(SllCheatSheet, MatchesTheReadme) {
         e.returned = returned;
         entries.push_back(e);
     }
-    const std::string sheet = harness::sheet_text(entries);
-    if (const char *path = std::getenv("CHEATSHEET_OUT"))
-        std::ofstream(path) << sheet;
-    EXPECT_EQ(harness::readme_block(README_PATH, "cheat sheet: sll_cheatsheet_test"), sheet)
-        << "the README's cheat sheet no longer matches what the operations do";
+    harness::expect_sheet_in_readme(README_PATH, "cheat sheet: sll_cheatsheet_test", entries);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Cheat-sheet text and the README block it is compared with.
 #include "harness/cheatsheet.h"
 
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include <gtest/gtest.h>
 
 namespace harness {
 
@@ -81,6 +82,15 @@ std::string readme_block(const std::string &path, const std::string &marker) {
         }
     }
     return "";
+}
+
+void expect_sheet_in_readme(const std::string &readme, const std::string &marker,
+                            const std::vector<SheetEntry> &entries) {
+    const std::string sheet = sheet_text(entries);
+    if (const char *path = std::getenv("CHEATSHEET_OUT"))
+        std::ofstream(path) << sheet;
+    EXPECT_EQ(readme_block(readme, marker), sheet)
+        << "the cheat sheet in " << readme << " no longer matches what the operations do";
 }
 
 } // namespace harness

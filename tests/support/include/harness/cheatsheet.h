@@ -34,6 +34,12 @@ struct SheetEntry {
 // The block as the README shows it, entries separated by an empty line.
 std::string sheet_text(const std::vector<SheetEntry> &entries);
 
+// Compares the sheet of `entries` with the README's block after
+// `<!-- MARKER -->`, as a test expectation. With CHEATSHEET_OUT=FILE in the
+// environment it also writes the sheet to FILE, ready to paste.
+void expect_sheet_in_readme(const std::string &readme, const std::string &marker,
+                            const std::vector<SheetEntry> &entries);
+
 // The first fenced block (``` ... ```) after the line `<!-- MARKER -->` in
 // the file, without its fences; "" when the marker or the block is missing.
 std::string readme_block(const std::string &path, const std::string &marker);
