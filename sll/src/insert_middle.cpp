@@ -5,6 +5,7 @@
 /* Adds a typed node after the first count / 2 nodes, through
  * insert_after_n_pos (a one-node list asks for position 0, so the new node
  * becomes the second). An empty list gets "\nList Is Empty" and stays empty. */
+// O(n): a count, then insert_after_n_pos counts again and walks half the list.
 node *insert_middle(node *head) {
     const int count = node_count(head);
     if (!head) {
