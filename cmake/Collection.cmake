@@ -18,20 +18,30 @@ else()
 endif()
 
 # 32-bit programs run directly when the host kernel accepts them, otherwise
-# (or when asked to) through qemu-i386.
+# (or when asked to) through qemu-i386. scripts/lib/i386_runner.sh decides,
+# for this tree as for the tour, on a program built by this tree's compiler.
 option(COLLECTION_FORCE_EMULATOR "Run 32-bit programs through qemu-i386 always" OFF)
 if(COLLECTION_ARCH STREQUAL "i386" AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(probe_dir ${CMAKE_BINARY_DIR}/run_probe)
     file(WRITE ${probe_dir}/probe.c "int main(void) { return 0; }\n")
     try_compile(probe_built ${probe_dir}/build SOURCES ${probe_dir}/probe.c
                 COPY_FILE ${probe_dir}/probe)
-    set(probe_rc 1)
-    if(probe_built AND NOT COLLECTION_FORCE_EMULATOR)
-        execute_process(COMMAND ${probe_dir}/probe RESULT_VARIABLE probe_rc
-                        OUTPUT_QUIET ERROR_QUIET)
+    if(NOT probe_built)
+        message(FATAL_ERROR "The 32-bit compiler cannot build a program: is g++-multilib installed?")
     endif()
-    if(NOT probe_rc EQUAL 0)
-        find_program(QEMU_I386 qemu-i386 REQUIRED)
+    set(runner_args "")
+    if(COLLECTION_FORCE_EMULATOR)
+        set(runner_args --force-emulator)
+    endif()
+    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/i386_runner.sh ${runner_args}
+                            ${probe_dir}/probe
+                    RESULT_VARIABLE runner_rc OUTPUT_VARIABLE runner
+                    ERROR_VARIABLE runner_error OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT runner_rc EQUAL 0)
+        message(FATAL_ERROR "No way to run 32-bit programs here: ${runner_error}")
+    endif()
+    if(runner)
+        find_program(QEMU_I386 ${runner} REQUIRED)
         set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_I386})
         message(STATUS "32-bit programs run through ${QEMU_I386}")
     endif()
@@ -64,12 +74,14 @@ function(_collection_code target)
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
 endfunction()
 
-# collection_object(<target> SOURCE <unit> [PIC] [INCLUDES <dir>...])
-# One unit compiled alone into one object module.
+# collection_object(<target> SOURCE <unit> [PIC] [INCLUDES <dir>...] [LIBS <target>...])
+# One unit compiled alone into one object module; LIBS are header-only
+# targets whose include directories the unit uses.
 function(collection_object target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "PIC" "SOURCE" "INCLUDES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PIC" "SOURCE" "INCLUDES;LIBS")
     add_library(${target} OBJECT ${arg_SOURCE})
     target_include_directories(${target} PUBLIC ${arg_INCLUDES})
+    target_link_libraries(${target} PRIVATE ${arg_LIBS})
     _collection_code(${target})
     if(arg_PIC)
         set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
@@ -163,12 +175,24 @@ function(collection_deliverable name)
     add_test(NAME deliverable.${name} COMMAND ${cmd})
 endfunction()
 
-# collection_test(<target> SOURCES <test>... [LIBS <target>...])
+# collection_test(<target> SOURCES <test>... [LIBS <target>...]
+#                 [PROGRAMS <MACRO>=<program target>...])
 # A GoogleTest program with the harness; each of its tests becomes a ctest.
+# Each PROGRAMS entry hands the test the path of a program it runs, as the
+# string macro MACRO, and builds that program before the test.
 function(collection_test target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS;PROGRAMS")
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE ${arg_LIBS} collection_harness GTest::gtest_main)
+    foreach(entry IN LISTS arg_PROGRAMS)
+        if(NOT entry MATCHES "^([A-Z_][A-Z0-9_]*)=(.+)$")
+            message(FATAL_ERROR "collection_test(${target}): PROGRAMS entry '${entry}' "
+                                "is not MACRO=target")
+        endif()
+        target_compile_definitions(${target} PRIVATE
+                                   ${CMAKE_MATCH_1}="$<TARGET_FILE:${CMAKE_MATCH_2}>")
+        add_dependencies(${target} ${CMAKE_MATCH_2})
+    endforeach()
     set(props "")
     if(COLLECTION_SANITIZE)
         set(props PROPERTIES ENVIRONMENT

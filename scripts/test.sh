@@ -2,7 +2,7 @@
 # Builds and runs the whole suite in the x86_64, i386 and sanitize trees.
 # Exits non-zero on any failure; ends with the summary of all three trees.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 scripts/setup.sh || exit 1
 

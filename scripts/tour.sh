@@ -56,13 +56,13 @@ fi
 export TOUR_WORK=${TOUR_WORK:-build/tour}
 mkdir -p "$TOUR_WORK"
 
-# 32-bit programs run directly where the kernel allows it, else emulated.
+# 32-bit programs run directly where the kernel allows it, else emulated:
+# the same probe as the configure step's.
 cc32=(gcc -m32)
+runner=$(scripts/lib/i386_runner.sh)
 run32=()
-printf 'int main(void){return 0;}\n' >"$TOUR_WORK/probe.c"
-"${cc32[@]}" "$TOUR_WORK/probe.c" -o "$TOUR_WORK/probe"
 # shellcheck disable=SC2034 # read by the pieces
-"$TOUR_WORK/probe" 2>/dev/null || run32=(qemu-i386)
+[ -z "$runner" ] || run32=("$runner")
 
 for p in "${chosen[@]}"; do
     TOUR_PIECE=$(basename "$p" .sh)

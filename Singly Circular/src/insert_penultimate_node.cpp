@@ -1,6 +1,9 @@
 #include <scll.h>
 
-#include "ring_ops.h"
+/* The ring algorithm itself lives in shared_ring/include/ring_ops.h: this
+ * edition and csll are one ring with one set of rules and messages, so both
+ * call the same code and cannot drift apart. */
+#include <ring_ops.h>
 
 /* New node (from create_node) becomes the second-to-last node; in a one-node
  * ring it goes in front (insert_begin). "\nLinked List Is Empty" (a line) for

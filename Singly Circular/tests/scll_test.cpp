@@ -12,7 +12,7 @@ constexpr auto delete_before_value = delete_before_num_pos;
 constexpr auto delete_penultimate = delete_penultimate_node;
 } // namespace edition
 
-#include "ring_shared_tests.h"
+#include <ring_shared_tests.h>
 
 namespace {
 

@@ -270,7 +270,7 @@ TEST_P(BitSwapTwoNums, PrintsBothResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BitSwapTwoNums, testing::ValuesIn(swap_two_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         harness::RowName());
 
 // Both printed results against the model, over every pair of positions.
 TEST(Bits, BitSwapTwoNumsMatchesModel) {

@@ -11,7 +11,7 @@
 namespace {
 
 dcll *new_node(int value) {
-    auto *n = static_cast<dcll *>(std::malloc(sizeof(dcll)));
+    dcll *n = static_cast<dcll *>(std::malloc(sizeof(dcll)));
     if (n)
         n->data = value;
     return n;
@@ -62,13 +62,13 @@ int insert_after_value(dcll **head, int value, int v) {
 
 } // namespace
 
-/// Returns 1 when the list is empty (null head), else 0.
+// Returns 1 when the list is empty (null head), else 0.
 int isEmpty(dcll **head) {
     return *head == nullptr;
 }
 
-/// Creates the one-node list in an empty list. Returns 1; 0 when the list is
-/// not empty (its nodes would be lost) or no memory can be had.
+// Creates the one-node list in an empty list. Returns 1; 0 when the list is
+// not empty (its nodes would be lost) or no memory can be had.
 int i_at_start(dcll **head, dcll **tail, int value) {
     if (*head)
         return 0;
@@ -80,21 +80,21 @@ int i_at_start(dcll **head, dcll **tail, int value) {
     return 1;
 }
 
-/// Inserts a new first node (in an empty list, the only node). Returns 1, or 0
-/// without memory.
+// Inserts a new first node (in an empty list, the only node). Returns 1, or 0
+// without memory.
 int i_at_begin(dcll **head, dcll **tail, int value) {
     return insert_at_seam(head, tail, value, head);
 }
 
-/// Inserts a new last node (in an empty list, the only node). Returns 1, or 0
-/// without memory.
+// Inserts a new last node (in an empty list, the only node). Returns 1, or 0
+// without memory.
 int i_at_end(dcll **head, dcll **tail, int value) {
     return insert_at_seam(head, tail, value, tail);
 }
 
-/// Links a new node after the node p - 1 steps from the head (the head when
-/// p <= 1). Refuses (0) on an empty list, without memory, or when that node is
-/// the last one (the tail variable is not given).
+// Links a new node after the node p - 1 steps from the head (the head when
+// p <= 1). Refuses (0) on an empty list, without memory, or when that node is
+// the last one (the tail variable is not given).
 // O(n): a count of the ring, then p - 1 steps taken modulo the count.
 int i_at_pos(dcll **head, int value, int p) {
     if (!*head)
@@ -102,8 +102,8 @@ int i_at_pos(dcll **head, int value, int p) {
     return insert_after(ring_step(*head, p - 1LL), nullptr, *head, value);
 }
 
-/// Links a new node after the node p + 1 steps from the head (the head when
-/// p <= -1). Refuses as i_at_pos does.
+// Links a new node after the node p + 1 steps from the head (the head when
+// p <= -1). Refuses as i_at_pos does.
 // O(n): a count of the ring, then p + 1 steps taken modulo the count.
 int i_after_pos(dcll **head, int value, int p) {
     if (!*head)
@@ -111,23 +111,23 @@ int i_after_pos(dcll **head, int value, int p) {
     return insert_after(ring_step(*head, p + 1LL), nullptr, *head, value);
 }
 
-/// Links a new node after the first node holding v, searching one lap from the
-/// head. Refuses (0) when v is absent, the list empty, memory short, or the
-/// match is the last node.
+// Links a new node after the first node holding v, searching one lap from the
+// head. Refuses (0) when v is absent, the list empty, memory short, or the
+// match is the last node.
 // O(n): a search of at most one lap.
 int i_before_num(dcll **head, int value, int v) {
     return insert_after_value(head, value, v);
 }
 
-/// Same placement and refusals as i_before_num.
+// Same placement and refusals as i_before_num.
 // O(n): a search of at most one lap.
 int i_after_num(dcll **head, int value, int v) {
     return insert_after_value(head, value, v);
 }
 
-/// Links a new node after the node at 1-based position size / 2 (at least 1,
-/// so lists of one or two nodes take it after the head). An empty list gets
-/// its first node. Returns 1, or 0 without memory.
+// Links a new node after the node at 1-based position size / 2 (at least 1,
+// so lists of one or two nodes take it after the head). An empty list gets
+// its first node. Returns 1, or 0 without memory.
 // O(n): size walks the ring, then half of it again.
 int i_at_mid(dcll **head, dcll **tail, int value) {
     if (!*head)
@@ -136,8 +136,8 @@ int i_at_mid(dcll **head, dcll **tail, int value) {
     return insert_after(ring_step(*head, m - 1LL), tail, *head, value);
 }
 
-/// Links a new node right before the last node; in a one-node list the new
-/// node becomes the first node. Refuses (0) on an empty list or without memory.
+// Links a new node right before the last node; in a one-node list the new
+// node becomes the first node. Refuses (0) on an empty list or without memory.
 // O(1): the last node is head->prev.
 int i_Penultimate(dcll **head, int value) {
     if (!*head)
@@ -152,8 +152,8 @@ int i_Penultimate(dcll **head, int value) {
     return 1;
 }
 
-/// Prints every value from the head to the tail as "\t%d\t". An empty list
-/// prints nothing.
+// Prints every value from the head to the tail as "\t%d\t". An empty list
+// prints nothing.
 // O(n): one walk from head to tail.
 void display(dcll **head, dcll **tail) {
     dcll *x = *head;
@@ -167,8 +167,8 @@ void display(dcll **head, dcll **tail) {
     std::printf("\t%d\t", x->data);
 }
 
-/// Returns the number of next steps from the head to the tail: the node count
-/// minus one, and 0 for an empty list.
+// Returns the number of next steps from the head to the tail: the node count
+// minus one, and 0 for an empty list.
 // O(n): one walk from head to tail.
 int size(dcll **head, dcll **tail) {
     int steps = 0;

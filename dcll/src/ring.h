@@ -1,13 +1,15 @@
-// Ring walks shared by the two dcll modules. Everything here is static inline:
-// each module keeps a private copy, so neither exports anything beyond its
-// operations.
+// Ring walks shared by the two dcll modules. Everything here has internal
+// linkage (anonymous namespace): each module keeps a private copy, so neither
+// exports anything beyond its operations.
 #ifndef DCLL_RING_H
 #define DCLL_RING_H
 
 #include <dcll.h>
 
+namespace {
+
 // Number of nodes of a non-empty ring (one lap along next).
-static inline unsigned ring_count(const dcll *head) {
+inline unsigned ring_count(const dcll *head) {
     unsigned n = 1;
     for (const dcll *x = head->next; x != head; x = x->next)
         ++n;
@@ -17,7 +19,7 @@ static inline unsigned ring_count(const dcll *head) {
 // The node k steps from the head of a non-empty ring; no step when k <= 0.
 // Counts wrap around the ring, so only k modulo the node count is walked.
 // Callers pass an int widened and shifted by at most 2, so k fits unsigned.
-static inline dcll *ring_step(dcll *head, long long k) {
+inline dcll *ring_step(dcll *head, long long k) {
     if (k <= 0)
         return head;
     for (unsigned left = static_cast<unsigned>(k) % ring_count(head); left > 0; --left)
@@ -26,7 +28,7 @@ static inline dcll *ring_step(dcll *head, long long k) {
 }
 
 // First node holding v, from the head on, within one lap; null when none.
-static inline dcll *ring_find(dcll *head, int v) {
+inline dcll *ring_find(dcll *head, int v) {
     dcll *x = head;
     do {
         if (x->data == v)
@@ -35,5 +37,7 @@ static inline dcll *ring_find(dcll *head, int v) {
     } while (x != head);
     return nullptr;
 }
+
+} // namespace
 
 #endif // DCLL_RING_H

@@ -43,19 +43,19 @@ using Matrix = int[n][n];
 using RealMatrix = double[n][n];
 
 // Expansion along the first row.
-int determinant(const Matrix &k) {
+int determinant(const int k[n][n]) {
     int d = mul(k[0][0], sub(mul(k[1][1], k[2][2]), mul(k[2][1], k[1][2])));
     d = add(d, mul(k[0][1], sub(mul(k[2][0], k[1][2]), mul(k[1][0], k[2][2]))));
     return add(d, mul(k[0][2], sub(mul(k[1][0], k[2][1]), mul(k[2][0], k[1][1]))));
 }
 
 // Cofactor of entry i, j; the cyclic order of the indexes gives its sign.
-int cofactor(const Matrix &k, int i, int j) {
+int cofactor(const int k[n][n], int i, int j) {
     int i1 = (i + 1) % n, i2 = (i + 2) % n, j1 = (j + 1) % n, j2 = (j + 2) % n;
     return sub(mul(k[i1][j1], k[i2][j2]), mul(k[i1][j2], k[i2][j1]));
 }
 
-void print_real(const RealMatrix &m) {
+void print_real(const double m[n][n]) {
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j)
             std::printf("%lf ", m[i][j]);

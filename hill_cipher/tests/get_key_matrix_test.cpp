@@ -103,8 +103,7 @@ TEST_P(KeyMatrix, ReadsAndEchoes) {
     EXPECT_EQ(matrix, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KeyMatrix, ::testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, KeyMatrix, ::testing::ValuesIn(cases), harness::RowName());
 
 // Each entry is its own line: nothing after the last entry is read.
 TEST(KeyMatrixInput, StopsAfterLastEntry) {

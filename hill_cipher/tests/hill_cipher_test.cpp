@@ -175,8 +175,7 @@ TEST_P(Program, EncryptsAndDecrypts) {
     EXPECT_EQ(result.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Program, ::testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Program, ::testing::ValuesIn(cases), harness::RowName());
 
 TEST(ProgramFailure, EndOfInputAtText) {
     auto result = harness::run(HILL_CIPHER_PATH, {"ignored", "arguments"}, "");
@@ -223,7 +222,6 @@ TEST_P(ProgramRefusal, StopsAtRefusedEntry) {
     EXPECT_EQ(result.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProgramRefusal, ::testing::ValuesIn(refusals),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ProgramRefusal, ::testing::ValuesIn(refusals), harness::RowName());
 
 } // namespace

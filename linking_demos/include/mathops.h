@@ -1,5 +1,5 @@
-/* sum and diff: the two operations packed into libsumdiff, the object
- * modules sum_unit and diff_unit, and the program piddemo. */
+// sum and diff: the two operations packed into libsumdiff, the object
+// modules sum_unit and diff_unit, and the program piddemo.
 #ifndef LINKING_DEMOS_MATHOPS_H
 #define LINKING_DEMOS_MATHOPS_H
 
@@ -7,10 +7,10 @@
 
 COLLECTION_BEGIN_DECLS
 
-/* a + b, wrapping as two's-complement 32-bit arithmetic; prints nothing. */
+// a + b, wrapping as two's-complement 32-bit arithmetic; prints nothing.
 COLLECTION_API int sum(int a, int b);
 
-/* a - b, wrapping as two's-complement 32-bit arithmetic; prints nothing. */
+// a - b, wrapping as two's-complement 32-bit arithmetic; prints nothing.
 COLLECTION_API int diff(int a, int b);
 
 COLLECTION_END_DECLS

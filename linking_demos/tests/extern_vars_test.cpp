@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <harness/harness.h>
 
-#include "elf_symbols.h"
+#include <elf.h>
+
 #include "sections2.h"
 #include "sections3.h"
 
@@ -12,19 +13,16 @@ int e_ivar1 = 0;
 
 namespace {
 
-using linking_demos::Binding;
-using linking_demos::symbol_value;
-
 // The e_ivar1 local to sections2, found through this program's symbol table
 // (moved by the load bias that the global fun shows).
 int *sections2_e_ivar1() {
-    const std::string self = "/proc/self/exe";
-    auto local = symbol_value(self, "e_ivar1", Binding::local);
-    auto fun_value = symbol_value(self, "fun", Binding::global);
-    if (!local || !fun_value)
+    const harness::ElfFacts self = harness::read_elf("/proc/self/exe");
+    const harness::ElfSymbol *local = harness::find_symbol(self, "e_ivar1", STB_LOCAL);
+    const harness::ElfSymbol *fun_symbol = harness::find_symbol(self, "fun", STB_GLOBAL);
+    if (!local || !fun_symbol)
         return nullptr;
-    std::uintptr_t bias = reinterpret_cast<std::uintptr_t>(&fun) - *fun_value;
-    return reinterpret_cast<int *>(*local + bias);
+    std::uintptr_t bias = reinterpret_cast<std::uintptr_t>(&fun) - fun_symbol->value;
+    return reinterpret_cast<int *>(local->value + bias);
 }
 
 TEST(ExternVars, FunPrintsTheSharedVariableThenStores20) {

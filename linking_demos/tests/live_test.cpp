@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <harness/harness.h>
 
+#include <elf.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,16 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "elf_symbols.h"
-#include "live_process.h"
-
 namespace {
 
-using linking_demos::Binding;
-using linking_demos::emulated;
-using linking_demos::host_output;
-using linking_demos::LiveProcess;
-using linking_demos::milliseconds;
+using harness::emulated;
+using harness::host_output;
+using harness::LiveProcess;
+using harness::milliseconds;
 
 std::uintptr_t hex_value(const std::string &digits) {
     return static_cast<std::uintptr_t>(std::stoull(digits, nullptr, 16));
@@ -99,10 +97,11 @@ std::vector<std::string> operands(const std::string &text) {
 // In the disassembly of main: a backward branch whose loop body loads g_var
 // from memory (an absolute address, or a rip-relative one that objdump names).
 TEST_P(Spin, EveryPassOfTheLoopLoadsGVar) {
-    auto g_var = linking_demos::symbol_value(GetParam().path, "g_var", Binding::global);
+    const harness::ElfFacts elf = harness::read_elf(GetParam().path);
+    const harness::ElfSymbol *g_var = harness::find_symbol(elf, "g_var", STB_GLOBAL);
     ASSERT_TRUE(g_var);
     std::ostringstream hex;
-    hex << std::hex << *g_var;
+    hex << std::hex << g_var->value;
     const std::string absolute = "0x" + hex.str(), named = hex.str() + " <g_var>";
 
     std::string dis = host_output(
@@ -160,7 +159,6 @@ TEST_P(Spin, EndsWithTheValueADebuggerWritesIntoGVar) {
     EXPECT_EQ(p.wait(milliseconds(30000)), 42) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, Spin, testing::ValuesIn(spin_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Demo, Spin, testing::ValuesIn(spin_cases), harness::RowName());
 
 } // namespace

@@ -1,5 +1,6 @@
 // sum and diff, as the shared library or the two object modules give them.
 #include <gtest/gtest.h>
+#include <harness/harness.h>
 
 #include <climits>
 #include <ostream>
@@ -37,7 +38,6 @@ TEST_P(Arithmetic, GivesTheTwosComplementResult) {
     EXPECT_EQ(c.op(c.a, c.b), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mathops, Arithmetic, testing::ValuesIn(arith_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Mathops, Arithmetic, testing::ValuesIn(arith_cases), harness::RowName());
 
 } // namespace

@@ -39,8 +39,7 @@ TEST_P(Programs, PrintExactlyTheirLinesAndExitZero) {
     EXPECT_EQ(r.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, Programs, testing::ValuesIn(program_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Demo, Programs, testing::ValuesIn(program_cases), harness::RowName());
 
 // piddemo prints four lines, waits for one character and ends with status 0,
 // whether a key comes or standard input just ends.

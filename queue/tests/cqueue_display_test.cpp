@@ -47,6 +47,6 @@ TEST_P(CQueueDisplay, PrintsElementsOldestFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CQueueDisplay, testing::ValuesIn(display_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         harness::RowName());
 
 } // namespace

@@ -154,8 +154,7 @@ TEST_P(CQueueIndexes, SizeAndFullness) {
     EXPECT_EQ(isFull(&q), c.full);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CQueueIndexes, testing::ValuesIn(index_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, CQueueIndexes, testing::ValuesIn(index_cases), harness::RowName());
 
 TEST(CQueue, FullWrappedQueueRefusesMore) {
     CQueue q = make_queue(5, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

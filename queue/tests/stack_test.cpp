@@ -65,8 +65,7 @@ TEST_P(StackDisplay, PrintsBottomFirst) {
     EXPECT_EQ(st.s->top, c.top);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tops, StackDisplay, testing::ValuesIn(display_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tops, StackDisplay, testing::ValuesIn(display_cases), harness::RowName());
 
 TEST(StackCompanions, IsEmptyMeansTopBelowZero) {
     EXPECT_NE(isEmpty(-1), 0);

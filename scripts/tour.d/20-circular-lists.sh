@@ -57,7 +57,7 @@ type_in '20\n10\n40\n30\n35\n' "${run32[@]}" "$work/csll"
 echo
 for unit in node_count create_node insert_begin delete_end; do
     companion 64 "Singly Circular/companions/$unit.cpp" "$work/scll" -Idist/include/scll \
-        -Idist/include -IDS/Assignments/Assignment1/csll/src
+        -Idist/include -Ishared_ring/include
 done
 run gcc -no-pie -DSCLL -Idist/include/scll -Idist/include "$work/ring.c" dist/obj/scll_*.o \
     "$work/scll"/*.o -o "$work/scll/ring"

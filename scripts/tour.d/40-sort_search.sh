@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
 # libsortsearch: read, quicksort, print and search six typed numbers
-# The program supplies my_atoi (built from strings/my_atoi.cpp); the library
+# The program supplies my_atoi (built from strings/companions/my_atoi.cpp); the library
 # finds it when it is loaded (i386).
 tour_work sort_search
 write_source "$work/session.c" <<'C'
@@ -17,7 +17,7 @@ int main(void) {
     return 0;
 }
 C
-companion 32 strings/my_atoi.cpp "$work" -Istrings/include
+companion 32 strings/companions/my_atoi.cpp "$work" -Istrings/include
 run "${cc32[@]}" -Idist/include/sort_search -Idist/include -Istrings/include "$work/session.c" \
     "$work/my_atoi.o" -Ldist/lib -l:libsortsearch.so -Wl,-rpath,dist/lib -o "$work/session"
 type_in '6\n42\n-7\n13\noops\n0\n99\n' "${run32[@]}" "$work/session"

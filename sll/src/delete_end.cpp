@@ -3,8 +3,8 @@
 
 #include "sll_internal.h"
 
-/* Releases the last node; a one-node list becomes empty. An empty list gets
- * "\nLinked List Is empty". */
+// Releases the last node; a one-node list becomes empty. An empty list gets
+// "\nLinked List Is empty".
 // O(n): a walk to the last but one node.
 node *delete_end(node *head) {
     if (!head) {

@@ -1,7 +1,7 @@
 #include "libsll.h"
 
-/* Adds a typed node after the last node. An empty list gets the new node as
- * its head. */
+// Adds a typed node after the last node. An empty list gets the new node as
+// its head.
 // O(n): getlast_node walks the whole list.
 node *insert_end(node *head) {
     node *fresh = create_node();

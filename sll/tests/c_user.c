@@ -1,5 +1,5 @@
-/* A plain C user of libsll: builds a list from typed values, changes it and
- * releases it, through the header and the shared library alone. */
+// A plain C user of libsll: builds a list from typed values, changes it and
+// releases it, through the header and the shared library alone.
 #include <libsll.h>
 #include <stdio.h>
 

@@ -2,9 +2,8 @@
 // names, so a program that defines one of those names has its own definition
 // called from inside the library. This program defines the operations that
 // others call as spies: each logs its name and hands the call on to the
-// library's own definition.
-#include <dlfcn.h>
-
+// library's own definition. The log is compared with the operations written
+// out below as the sister operations they build on.
 #include "sll_fixture.h"
 
 using namespace sll_fixture;
@@ -16,12 +15,7 @@ std::vector<std::string> calls;
 // Logs `name` and calls the next definition of it, the library's.
 template <class R, class... A> R pass_on(const char *name, A... args) {
     calls.emplace_back(name);
-    auto *next = reinterpret_cast<R (*)(A...)>(dlsym(RTLD_NEXT, name));
-    if (!next) {
-        ADD_FAILURE() << name << " not found after the test program";
-        std::abort();
-    }
-    return next(args...);
+    return harness::next_definition<R (*)(A...)>(name)(args...);
 }
 
 } // namespace
@@ -61,96 +55,184 @@ node *delete_n_pos(node *head, int pos) {
 
 namespace {
 
-node *middle(node *h, int) {
-    return insert_middle(h);
+// ---- The reference ----------------------------------------------------------
+// Each operation on a non-empty list of `values`, as the exported operations
+// it reaches, in order. A spied operation logs its own name when it is
+// reached through that name. How often an operation asks for the count in a
+// row is its own affair on a non-empty list (what each call prints on an
+// empty one is pinned by the output tables), so runs of node_count are
+// compared as one.
+using Log = std::vector<std::string>;
+using Model = void (*)(Log &, const std::vector<int> &values, int arg);
+
+void add(Log &log, std::initializer_list<const char *> names) {
+    log.insert(log.end(), names.begin(), names.end());
 }
-node *penultimate(node *h, int) {
-    return penultimate_node(h);
+
+int count_of(const std::vector<int> &values) {
+    return static_cast<int>(values.size());
 }
-node *delete_middle(node *h, int) {
-    return delete_at_middle(h);
+
+// A typed node linked in at pos, the node before it found by position.
+void model_typed_at(Log &log, int pos) {
+    add(log, {"create_node"});
+    if (pos != 1)
+        add(log, {"return_pos_node"});
 }
+
+void model_insert_begin(Log &log, const std::vector<int> &, int) {
+    add(log, {"insert_begin", "create_node"});
+}
+
+void model_insert_end(Log &log, const std::vector<int> &, int) {
+    add(log, {"insert_end", "create_node", "getlast_node"});
+}
+
+void model_insert_n_pos(Log &log, const std::vector<int> &values, int pos) {
+    const int n = count_of(values);
+    add(log, {"node_count"});
+    if (pos < 1 || pos > n + 1)
+        return;
+    if (pos == n + 1)
+        model_insert_end(log, values, pos);
+    else
+        model_typed_at(log, pos);
+}
+
+void model_insert_before_n_pos(Log &log, const std::vector<int> &values, int pos) {
+    add(log, {"node_count"});
+    if (pos >= 1 && pos <= count_of(values))
+        model_typed_at(log, pos);
+}
+
+// A position below 1 links the new node after the head.
+void model_insert_after_n_pos(Log &log, const std::vector<int> &values, int pos) {
+    const int n = count_of(values);
+    add(log, {"insert_after_n_pos", "node_count"});
+    if (pos > n)
+        return;
+    if (pos == n)
+        model_insert_end(log, values, pos);
+    else
+        add(log, {"create_node", "return_pos_node"});
+}
+
+// The number is found by walking the list, not through another operation.
+void model_insert_before_num_pos(Log &log, const std::vector<int> &values, int num) {
+    auto it = std::find(values.begin(), values.end(), num);
+    if (it == values.begin())
+        model_insert_begin(log, values, num);
+    else if (it != values.end())
+        add(log, {"create_node"});
+}
+
+void model_insert_after_num_pos(Log &log, const std::vector<int> &values, int num) {
+    auto it = std::find(values.begin(), values.end(), num);
+    if (it == values.end())
+        return;
+    if (it + 1 == values.end())
+        model_insert_end(log, values, num);
+    else
+        add(log, {"create_node"});
+}
+
+void model_insert_middle(Log &log, const std::vector<int> &values, int) {
+    add(log, {"node_count"});
+    model_insert_after_n_pos(log, values, count_of(values) / 2);
+}
+
+void model_penultimate_node(Log &log, const std::vector<int> &values, int) {
+    if (values.size() == 1)
+        model_insert_begin(log, values, 0);
+    else
+        add(log, {"create_node", "node_count", "return_pos_node"});
+}
+
+void model_delete_n_pos(Log &log, const std::vector<int> &values, int pos) {
+    const int n = count_of(values);
+    add(log, {"delete_n_pos"});
+    if (pos == 1) {
+        add(log, {"delete_begin"});
+        return;
+    }
+    if (pos < 1) // refused before the count is asked
+        return;
+    add(log, {"node_count"});
+    if (pos > n)
+        return;
+    if (pos == n)
+        add(log, {"delete_end"});
+    else
+        add(log, {"return_pos_node"});
+}
+
+void model_delete_at_middle(Log &log, const std::vector<int> &values, int) {
+    add(log, {"node_count"});
+    model_delete_n_pos(log, values, count_of(values) / 2);
+}
+
+// The log with every run of node_count folded into one entry.
+Log folded(const Log &log) {
+    Log out;
+    for (const auto &name : log)
+        if (out.empty() || name != "node_count" || out.back() != "node_count")
+            out.push_back(name);
+    return out;
+}
+
+// Runs op on a list of `values`, typing "9" when asked, and returns the
+// folded log of the exported operations it reached.
+Log reached(Op op, const std::vector<int> &values, int arg, std::vector<int> *after) {
+    List list(values);
+    calls.clear();
+    call(
+        list, [&](node *h) { return op(h, arg); }, "9");
+    if (after)
+        *after = list.values();
+    return folded(calls);
+}
+
+Log modelled(Model model, const std::vector<int> &values, int arg) {
+    Log log;
+    model(log, values, arg);
+    return folded(log);
+}
+
+// ---- Rows: each operation where it hands on its work ------------------------
 
 struct CallCase {
     const char *name;
     Op op;
+    Model model;
     std::vector<int> before;
     int arg;
     std::vector<int> after;
-    std::vector<std::string> calls; // every exported operation reached, in order
 };
 
 const CallCase call_cases[] = {
-    {"n_pos_first",
-     insert_n_pos,
-     {1, 2},
-     1,
-     {9, 1, 2},
-     {"node_count", "node_count", "create_node"}},
-    {"n_pos_inside",
-     insert_n_pos,
-     {1, 2},
-     2,
-     {1, 9, 2},
-     {"node_count", "node_count", "create_node", "return_pos_node"}},
-    {"n_pos_append",
-     insert_n_pos,
-     {1, 2},
-     3,
-     {1, 2, 9},
-     {"node_count", "node_count", "node_count", "insert_end", "create_node", "getlast_node"}},
-    {"before_n_pos",
-     insert_before_n_pos,
-     {1, 2},
-     2,
-     {1, 9, 2},
-     {"node_count", "create_node", "return_pos_node"}},
-    {"after_n_pos_append",
-     insert_after_n_pos,
-     {1, 2},
-     2,
-     {1, 2, 9},
-     {"insert_after_n_pos", "node_count", "node_count", "insert_end", "create_node",
-      "getlast_node"}},
+    {"n_pos_first", insert_n_pos, model_insert_n_pos, {1, 2}, 1, {9, 1, 2}},
+    {"n_pos_inside", insert_n_pos, model_insert_n_pos, {1, 2}, 2, {1, 9, 2}},
+    {"n_pos_append", insert_n_pos, model_insert_n_pos, {1, 2}, 3, {1, 2, 9}},
+    {"before_n_pos", insert_before_n_pos, model_insert_before_n_pos, {1, 2}, 2, {1, 9, 2}},
+    {"after_n_pos_append", insert_after_n_pos, model_insert_after_n_pos, {1, 2}, 2, {1, 2, 9}},
     {"before_num_in_head",
      insert_before_num_pos,
+     model_insert_before_num_pos,
      {1, 2},
      1,
-     {9, 1, 2},
-     {"insert_begin", "create_node"}},
-    {"after_num_in_last",
-     insert_after_num_pos,
-     {1, 2},
-     2,
-     {1, 2, 9},
-     {"insert_end", "create_node", "getlast_node"}},
-    {"middle",
-     middle,
-     {1, 2, 3},
-     0,
-     {1, 9, 2, 3},
-     {"node_count", "insert_after_n_pos", "node_count", "node_count", "create_node",
-      "return_pos_node"}},
-    {"penultimate_of_1", penultimate, {1}, 0, {9, 1}, {"insert_begin", "create_node"}},
+     {9, 1, 2}},
+    {"after_num_in_last", insert_after_num_pos, model_insert_after_num_pos, {1, 2}, 2, {1, 2, 9}},
+    {"middle", head_only<insert_middle>, model_insert_middle, {1, 2, 3}, 0, {1, 9, 2, 3}},
+    {"penultimate_of_1", head_only<penultimate_node>, model_penultimate_node, {1}, 0, {9, 1}},
     {"penultimate_of_3",
-     penultimate,
+     head_only<penultimate_node>,
+     model_penultimate_node,
      {1, 2, 3},
      0,
-     {1, 2, 9, 3},
-     {"create_node", "node_count", "return_pos_node"}},
-    {"delete_n_pos_first", delete_n_pos, {1, 2, 3}, 1, {2, 3}, {"delete_n_pos", "delete_begin"}},
-    {"delete_n_pos_last",
-     delete_n_pos,
-     {1, 2, 3},
-     3,
-     {1, 2},
-     {"delete_n_pos", "node_count", "node_count", "delete_end"}},
-    {"delete_middle",
-     delete_middle,
-     {1, 2},
-     0,
-     {2},
-     {"node_count", "delete_n_pos", "delete_begin"}},
+     {1, 2, 9, 3}},
+    {"delete_n_pos_first", delete_n_pos, model_delete_n_pos, {1, 2, 3}, 1, {2, 3}},
+    {"delete_n_pos_last", delete_n_pos, model_delete_n_pos, {1, 2, 3}, 3, {1, 2}},
+    {"delete_middle", head_only<delete_at_middle>, model_delete_at_middle, {1, 2}, 0, {2}},
 };
 
 void PrintTo(const CallCase &c, std::ostream *os) {
@@ -161,15 +243,52 @@ class SisterCalls : public testing::TestWithParam<CallCase> {};
 
 TEST_P(SisterCalls, GoThroughTheExportedNames) {
     const CallCase &c = GetParam();
-    List list(c.before);
-    calls.clear();
-    call(
-        list, [&](node *h) { return c.op(h, c.arg); }, "9");
-    EXPECT_EQ(calls, c.calls);
-    EXPECT_EQ(list.values(), c.after);
+    std::vector<int> after;
+    EXPECT_EQ(reached(c.op, c.before, c.arg, &after), modelled(c.model, c.before, c.arg));
+    EXPECT_EQ(after, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SisterCalls, testing::ValuesIn(call_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SisterCalls, testing::ValuesIn(call_cases), harness::RowName());
+
+// Every operation that builds on others, on lists of one to five nodes and
+// every argument from below the first position to past the end.
+struct Operation {
+    const char *name;
+    Op op;
+    Model model;
+};
+
+const Operation operations[] = {
+    {"insert_n_pos", insert_n_pos, model_insert_n_pos},
+    {"insert_before_n_pos", insert_before_n_pos, model_insert_before_n_pos},
+    {"insert_after_n_pos", insert_after_n_pos, model_insert_after_n_pos},
+    {"insert_before_num_pos", insert_before_num_pos, model_insert_before_num_pos},
+    {"insert_after_num_pos", insert_after_num_pos, model_insert_after_num_pos},
+    {"insert_middle", head_only<insert_middle>, model_insert_middle},
+    {"penultimate_node", head_only<penultimate_node>, model_penultimate_node},
+    {"delete_n_pos", delete_n_pos, model_delete_n_pos},
+    {"delete_at_middle", head_only<delete_at_middle>, model_delete_at_middle},
+};
+
+void PrintTo(const Operation &o, std::ostream *os) {
+    *os << o.name;
+}
+
+class SisterCallsEverywhere : public testing::TestWithParam<Operation> {};
+
+TEST_P(SisterCallsEverywhere, MatchTheReference) {
+    const Operation &o = GetParam();
+    for (int n = 1; n <= 5; ++n) {
+        std::vector<int> values(n);
+        for (int i = 0; i < n; ++i)
+            values[i] = i + 1;
+        for (int arg = -1; arg <= n + 2; ++arg)
+            EXPECT_EQ(reached(o.op, values, arg, nullptr), modelled(o.model, values, arg))
+                << "list of " << n << ", argument " << arg;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SisterCallsEverywhere, testing::ValuesIn(operations),
+                         harness::RowName());
 
 } // namespace

@@ -90,8 +90,7 @@ TEST_P(Deletion, PrintsUnlinksAndReleasesAtMostOneNode) {
     EXPECT_TRUE(is_subsequence(list.nodes(), old_nodes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Deletion, testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Deletion, testing::ValuesIn(cases), harness::RowName());
 
 TEST(Deletion, EmptiesAListOneNodeAtATime) {
     List list({1, 2, 3, 4, 5, 6});

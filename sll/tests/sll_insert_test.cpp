@@ -89,35 +89,45 @@ TEST_P(Insertion, PrintsLinksAndKeepsTheOtherNodes) {
     EXPECT_TRUE(is_subsequence(old_nodes, list.nodes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Insertion, testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Insertion, testing::ValuesIn(cases), harness::RowName());
 
 // When the factory fails, the prompt and the failure message are all that is
 // printed and the list that was passed comes back unchanged.
-const Case failing[] = {
-    {"begin", head_only<insert_begin>, {1, 2}, 0, "", {1, 2}},
-    {"begin_empty", head_only<insert_begin>, {}, 0, "", {}},
-    {"end", head_only<insert_end>, {1, 2}, 0, "", {1, 2}},
-    {"end_empty", head_only<insert_end>, {}, 0, "", {}},
-    {"n_pos_first", insert_n_pos, {1, 2}, 1, "", {1, 2}},
-    {"n_pos_inside", insert_n_pos, {1, 2}, 2, "", {1, 2}},
-    {"n_pos_append", insert_n_pos, {1, 2}, 3, "", {1, 2}},
-    {"before_n_pos", insert_before_n_pos, {1, 2}, 2, "", {1, 2}},
-    {"before_n_pos_first", insert_before_n_pos, {1, 2}, 1, "", {1, 2}},
-    {"after_n_pos", insert_after_n_pos, {1, 2}, 1, "", {1, 2}},
-    {"before_num_head", insert_before_num_pos, {1, 2}, 1, "", {1, 2}},
-    {"before_num", insert_before_num_pos, {1, 2}, 2, "", {1, 2}},
-    {"after_num", insert_after_num_pos, {1, 2, 3}, 1, "", {1, 2, 3}},
-    {"after_num_last", insert_after_num_pos, {1, 2}, 2, "", {1, 2}},
-    {"middle", head_only<insert_middle>, {1, 2, 3}, 0, "", {1, 2, 3}},
-    {"penultimate_of_1", head_only<penultimate_node>, {1}, 0, "", {1}},
-    {"penultimate_of_3", head_only<penultimate_node>, {1, 2, 3}, 0, "", {1, 2, 3}},
+struct FailingCase {
+    const char *name;
+    Op op;
+    std::vector<int> before;
+    int arg;
 };
 
-class InsertionWithoutMemory : public testing::TestWithParam<Case> {};
+void PrintTo(const FailingCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const FailingCase failing[] = {
+    {"begin", head_only<insert_begin>, {1, 2}, 0},
+    {"begin_empty", head_only<insert_begin>, {}, 0},
+    {"end", head_only<insert_end>, {1, 2}, 0},
+    {"end_empty", head_only<insert_end>, {}, 0},
+    {"n_pos_first", insert_n_pos, {1, 2}, 1},
+    {"n_pos_inside", insert_n_pos, {1, 2}, 2},
+    {"n_pos_append", insert_n_pos, {1, 2}, 3},
+    {"before_n_pos", insert_before_n_pos, {1, 2}, 2},
+    {"before_n_pos_first", insert_before_n_pos, {1, 2}, 1},
+    {"after_n_pos", insert_after_n_pos, {1, 2}, 1},
+    {"before_num_head", insert_before_num_pos, {1, 2}, 1},
+    {"before_num", insert_before_num_pos, {1, 2}, 2},
+    {"after_num", insert_after_num_pos, {1, 2, 3}, 1},
+    {"after_num_last", insert_after_num_pos, {1, 2}, 2},
+    {"middle", head_only<insert_middle>, {1, 2, 3}, 0},
+    {"penultimate_of_1", head_only<penultimate_node>, {1}, 0},
+    {"penultimate_of_3", head_only<penultimate_node>, {1, 2, 3}, 0},
+};
+
+class InsertionWithoutMemory : public testing::TestWithParam<FailingCase> {};
 
 TEST_P(InsertionWithoutMemory, LeavesTheListAsItWas) {
-    const Case &c = GetParam();
+    const FailingCase &c = GetParam();
     List list(c.before);
     const auto old_nodes = list.nodes();
     int refused = 0;
@@ -138,6 +148,6 @@ TEST_P(InsertionWithoutMemory, LeavesTheListAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InsertionWithoutMemory, testing::ValuesIn(failing),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         harness::RowName());
 
 } // namespace

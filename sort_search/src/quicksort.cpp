@@ -12,53 +12,57 @@ struct Range {
 
 // The right parts still to sort, most recent on top. Popping the top gives
 // the same order as the recursive form (left part first, then right part),
-// without a stack frame per level. Starts in automatic storage and moves to
-// the heap when it outgrows it.
-class PendingRanges {
-  public:
-    PendingRanges() = default;
-    PendingRanges(const PendingRanges &) = delete;
-    PendingRanges &operator=(const PendingRanges &) = delete;
-    ~PendingRanges() {
-        if (items_ != local_)
-            std::free(items_);
-    }
-
-    // False when there is no room and the heap refuses more.
-    bool push(Range r) {
-        if (size_ == capacity_ && !grow())
-            return false;
-        items_[size_++] = r;
-        return true;
-    }
-
-    bool pop(Range &r) {
-        if (size_ == 0)
-            return false;
-        r = items_[--size_];
-        return true;
-    }
-
-  private:
-    bool grow() {
-        if (capacity_ > SIZE_MAX / sizeof(Range) / 2)
-            return false;
-        size_t capacity = capacity_ * 2;
-        auto *items = static_cast<Range *>(std::malloc(capacity * sizeof(Range)));
-        if (!items)
-            return false;
-        std::memcpy(items, items_, size_ * sizeof(Range));
-        if (items_ != local_)
-            std::free(items_);
-        items_ = items;
-        capacity_ = capacity;
-        return true;
-    }
-
-    Range local_[32];
-    Range *items_ = local_;
-    size_t size_ = 0, capacity_ = 32;
+// without a stack frame per level. Starts in automatic storage (`local`) and
+// moves to the heap when it outgrows it.
+struct PendingRanges {
+    Range local[32];
+    Range *items;
+    size_t size, capacity;
 };
+
+void pending_init(PendingRanges *p) {
+    p->items = p->local;
+    p->size = 0;
+    p->capacity = 32;
+}
+
+void pending_release(PendingRanges *p) {
+    if (p->items != p->local)
+        std::free(p->items);
+    p->items = p->local;
+}
+
+// Doubles the room; false when the heap refuses.
+bool pending_grow(PendingRanges *p) {
+    if (p->capacity > SIZE_MAX / sizeof(Range) / 2)
+        return false;
+    size_t capacity = p->capacity * 2;
+    Range *items = static_cast<Range *>(std::malloc(capacity * sizeof(Range)));
+    if (!items)
+        return false;
+    std::memcpy(items, p->items, p->size * sizeof(Range));
+    if (p->items != p->local)
+        std::free(p->items);
+    p->items = items;
+    p->capacity = capacity;
+    return true;
+}
+
+// False when there is no room and the heap refuses more.
+bool pending_push(PendingRanges *p, Range r) {
+    if (p->size == p->capacity && !pending_grow(p))
+        return false;
+    p->items[p->size++] = r;
+    return true;
+}
+
+// Takes the top range into *r; false when none waits.
+bool pending_pop(PendingRanges *p, Range *r) {
+    if (p->size == 0)
+        return false;
+    *r = p->items[--p->size];
+    return true;
+}
 
 // Fallback when the pending stack cannot grow: the smaller part goes first
 // and the larger one waits, so at most log2(n) + 1 ranges ever wait. The
@@ -91,6 +95,7 @@ void sort_smaller_first(int *arr, int low, int high) {
 // O(n log n) expected; O(n^2) on sorted, reversed or few-distinct input.
 void quicksort(int *arr, int low, int high) {
     PendingRanges pending;
+    pending_init(&pending);
     Range next;
     for (;;) {
         // Partition [low, high]; sort the left part now, the right part later.
@@ -99,15 +104,17 @@ void quicksort(int *arr, int low, int high) {
         // fallback and the loop goes on with the right part.
         while (low < high) {
             int p = partition(arr, low, high);
-            if (p < high - 1 && !pending.push({p + 1, high})) {
+            if (p < high - 1 && !pending_push(&pending, {p + 1, high})) {
                 sort_smaller_first(arr, low, p - 1);
                 low = p + 1;
                 continue;
             }
             high = p - 1;
         }
-        if (!pending.pop(next))
+        if (!pending_pop(&pending, &next)) {
+            pending_release(&pending);
             return;
+        }
         low = next.low;
         high = next.high;
     }

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
@@ -23,13 +21,6 @@ namespace {
 std::vector<std::string> calls;
 const int *logged_array = nullptr; // swaps are logged as indexes into it
 
-template <class Fn> Fn next_definition(const char *name) {
-    void *fn = dlsym(RTLD_NEXT, name);
-    if (!fn)
-        std::abort();
-    return reinterpret_cast<Fn>(fn);
-}
-
 std::string call(const char *op, int a, int b, int c = -1) {
     std::string s = std::string(op) + "(" + std::to_string(a) + "," + std::to_string(b);
     if (c >= 0)
@@ -40,19 +31,19 @@ std::string call(const char *op, int a, int b, int c = -1) {
 } // namespace
 
 extern "C" void merge(int *arr, int low, int mid, int high) {
-    static auto library_merge = next_definition<void (*)(int *, int, int, int)>("merge");
+    static auto library_merge = harness::next_definition<void (*)(int *, int, int, int)>("merge");
     calls.push_back(call("merge", low, mid, high));
     library_merge(arr, low, mid, high);
 }
 
 extern "C" int partition(int *arr, int low, int high) {
-    static auto library_partition = next_definition<int (*)(int *, int, int)>("partition");
+    static auto library_partition = harness::next_definition<int (*)(int *, int, int)>("partition");
     calls.push_back(call("partition", low, high));
     return library_partition(arr, low, high);
 }
 
 extern "C" void swap(int *a, int *b) {
-    static auto library_swap = next_definition<void (*)(int *, int *)>("swap");
+    static auto library_swap = harness::next_definition<void (*)(int *, int *)>("swap");
     calls.push_back(
         call("swap", static_cast<int>(a - logged_array), static_cast<int>(b - logged_array)));
     library_swap(a, b);
@@ -158,8 +149,7 @@ TEST_P(CallOrder, QuickSortPartitionsAndExchangesAsTheRecursion) {
     EXPECT_EQ(v, model);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CallOrder, ::testing::ValuesIn(inputs),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CallOrder, ::testing::ValuesIn(inputs), harness::RowName());
 
 // Sorted input: every partition finds each element <= its pivot at i == j and
 // the pivot already in place, so quicksort exchanges nothing.

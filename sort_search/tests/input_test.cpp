@@ -68,7 +68,6 @@ TEST_P(InputDialogue, ReadsCountAndValues) {
     EXPECT_EQ(feed.leftover(), c.leftover);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InputDialogue, ::testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, InputDialogue, ::testing::ValuesIn(cases), harness::RowName());
 
 } // namespace

@@ -42,8 +42,7 @@ TEST_P(Display, PrintsLabelAndValues) {
     EXPECT_EQ(out.out, c.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Display, ::testing::ValuesIn(display_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Display, ::testing::ValuesIn(display_cases), harness::RowName());
 
 struct SearchCase {
     const char *name;
@@ -81,8 +80,7 @@ TEST_P(Search, FindsIndex) {
     EXPECT_EQ(binary_search(c.arr.data(), 0, n - 1, c.key), c.binary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Search, ::testing::ValuesIn(search_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Search, ::testing::ValuesIn(search_cases), harness::RowName());
 
 TEST(LinearSearch, KeyTwiceGivesLowerIndex) {
     const int arr[] = {4, 8, 15, 8, 4};

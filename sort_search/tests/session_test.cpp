@@ -52,7 +52,6 @@ TEST_P(Session, ReadSortPrintSearch) {
     EXPECT_EQ(result.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Session, ::testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Session, ::testing::ValuesIn(cases), harness::RowName());
 
 } // namespace

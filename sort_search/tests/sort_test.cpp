@@ -185,7 +185,7 @@ TEST_P(Partition, ArrangesAroundLastElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Partition, ::testing::ValuesIn(partition_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         harness::RowName());
 
 TEST(Partition, SplitsRandomRanges) {
     std::mt19937 rng(7);
@@ -242,8 +242,7 @@ TEST_P(Merge, MergesRunsWithOrWithoutScratch) {
     EXPECT_EQ(arr, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Merge, ::testing::ValuesIn(merge_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Merge, ::testing::ValuesIn(merge_cases), harness::RowName());
 
 // Left runs too long for merge's own small buffer take scratch from the heap;
 // when the heap refuses, the in-place merge gives the same result.

@@ -1,6 +1,7 @@
 #include <my_atoi.h>
 
 #include <gtest/gtest.h>
+#include <harness/harness.h>
 
 #include <ostream>
 #include <string>
@@ -63,8 +64,7 @@ TEST_P(MyAtoiLine, Converts) {
     EXPECT_EQ(my_atoi(GetParam().text.c_str()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MyAtoiLine, ::testing::ValuesIn(cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, MyAtoiLine, ::testing::ValuesIn(cases), harness::RowName());
 
 TEST(MyAtoi, NullPointerIsFailure) {
     EXPECT_EQ(my_atoi(nullptr), -1);

@@ -22,9 +22,9 @@ constexpr int to_edge = 0;
 
 // Checks the block of cells from the start cell `param` points to (an arg),
 // `rows` high and `cols` wide (to_edge: through the grid's edge), row by row,
-// with the caller's table of ten flags. False at the first value seen twice or
+// with the caller's table `seen` of max_value + 1 flags. False at the first value seen twice or
 // outside 0..9, and for a missing start or a block not inside the grid.
-inline bool all_different(int (&seen)[max_value + 1], const void *param, int rows, int cols) {
+inline bool all_different(int *seen, const void *param, int rows, int cols) {
     const arg *start = static_cast<const arg *>(param);
     if (!start)
         return false;
@@ -35,8 +35,8 @@ inline bool all_different(int (&seen)[max_value + 1], const void *param, int row
     const int col_end = cols == to_edge ? grid_size : col + cols;
     if (row_end > grid_size || col_end > grid_size)
         return false;
-    for (int &flag : seen)
-        flag = 0;
+    for (int v = 0; v <= max_value; ++v)
+        seen[v] = 0;
     // Invariant: seen[v] is set exactly for the values of the cells passed.
     for (int r = row; r < row_end; ++r)
         for (int c = col; c < col_end; ++c) {

@@ -188,6 +188,17 @@ int main(int argc, char **argv) {
         else if (!platform.contains(sym.name))
             undefined.insert(sym.name);
     }
+    // A library or module exports its C operations only: a C++ name or a
+    // GNU_UNIQUE symbol means an internal helper leaked out of a unit.
+    if (e.kind != "program")
+        for (const auto &sym : symbols) {
+            if (!sym.global || !sym.defined)
+                continue;
+            if (sym.name.rfind("_Z", 0) == 0)
+                problem("defines the C++ symbol " + sym.name);
+            if (sym.binding == STB_GNU_UNIQUE)
+                problem("defines the GNU_UNIQUE symbol " + sym.name);
+        }
     if (e.kind == "program") {
         Names all_defined = defined;
         for (const auto &sym : f.symtab)

@@ -72,9 +72,13 @@ void read_class(const Reader &r, ElfFacts &facts, unsigned (*rel_type)(uint64_t)
             ElfSymbol out;
             out.name = r.string_at(strings->offset + sym.st_name);
             out.defined = sym.st_shndx != SHN_UNDEF;
-            const unsigned bind = sym.st_info >> 4;
-            out.global = bind == STB_GLOBAL || bind == STB_WEAK;
+            out.binding = sym.st_info >> 4;
+            // A GNU_UNIQUE symbol is global too: the dynamic linker makes one
+            // definition serve the whole process.
+            out.global = out.binding == STB_GLOBAL || out.binding == STB_WEAK ||
+                         out.binding == STB_GNU_UNIQUE;
             out.type = sym.st_info & 0xf;
+            out.value = sym.st_value;
             symbols.push_back(out);
         }
         return symbols;
@@ -149,6 +153,14 @@ ElfFacts read_elf(const std::string &path) {
     }
     facts.valid = true;
     return facts;
+}
+
+const ElfSymbol *find_symbol(const ElfFacts &facts, const std::string &name, unsigned binding) {
+    for (const auto &sym : facts.symtab)
+        if (sym.defined && sym.binding == binding && sym.name == name &&
+            (sym.type == STT_OBJECT || sym.type == STT_FUNC))
+            return &sym;
+    return nullptr;
 }
 
 } // namespace harness

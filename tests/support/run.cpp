@@ -1,12 +1,18 @@
-// Running a built program with arguments and input.
+// Running a built program: to its end with arguments and input, or kept
+// alive while a test looks at it.
 #include "harness/harness.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #ifndef COLLECTION_EMULATOR
@@ -14,15 +20,26 @@
 #endif
 
 namespace harness {
+namespace {
 
-RunResult run(const std::string &program, const std::vector<std::string> &args,
-              const std::string &input, const std::string &cwd) {
-    const std::string dir = temp_dir();
-    const std::string in_path = dir + "/in", out_path = dir + "/out", err_path = dir + "/err";
-    write_file(in_path, input);
+// Exit code 0..255, or 128 + the number of the signal that ended it.
+int exit_status(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
+void close_fd(int &fd) {
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+// Starts `program` (through the emulator, if any) with `in`, `out` and `err`
+// as its standard streams, in `cwd` (empty: this directory). A child that
+// cannot start ends with 126 (streams, directory) or 127 (program).
+pid_t start(const std::string &program, const std::vector<std::string> &args, int in, int out,
+            int err, const std::string &cwd) {
     std::vector<std::string> argv_text;
-    if (std::strlen(COLLECTION_EMULATOR) > 0)
+    if (emulated())
         argv_text.emplace_back(COLLECTION_EMULATOR);
     argv_text.push_back(program);
     argv_text.insert(argv_text.end(), args.begin(), args.end());
@@ -35,11 +52,8 @@ RunResult run(const std::string &program, const std::vector<std::string> &args,
     std::fflush(stderr);
     pid_t pid = fork();
     if (pid < 0)
-        throw std::runtime_error("run: fork failed");
+        throw std::runtime_error("fork failed");
     if (pid == 0) {
-        int in = open(in_path.c_str(), O_RDONLY);
-        int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0)
             _exit(126);
         dup2(in, 0);
@@ -50,6 +64,28 @@ RunResult run(const std::string &program, const std::vector<std::string> &args,
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+} // namespace
+
+bool emulated() {
+    return std::strlen(COLLECTION_EMULATOR) > 0;
+}
+
+RunResult run(const std::string &program, const std::vector<std::string> &args,
+              const std::string &input, const std::string &cwd) {
+    const std::string dir = temp_dir();
+    const std::string in_path = dir + "/in", out_path = dir + "/out", err_path = dir + "/err";
+    write_file(in_path, input);
+
+    int in = open(in_path.c_str(), O_RDONLY | O_CLOEXEC);
+    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t pid = start(program, args, in, out, err, cwd);
+    close_fd(in);
+    close_fd(out);
+    close_fd(err);
 
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -57,8 +93,101 @@ RunResult run(const std::string &program, const std::vector<std::string> &args,
     RunResult result;
     result.out = read_file(out_path);
     result.err = read_file(err_path);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.status = exit_status(status);
     return result;
+}
+
+LiveProcess::LiveProcess(const std::string &program) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
+        throw std::runtime_error("LiveProcess: pipe failed");
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    pid_ = start(program, {}, in[0], out[1], null, "");
+    close_fd(null);
+    close(in[0]);
+    close(out[1]);
+    in_ = in[1];
+    out_ = out[0];
+}
+
+LiveProcess::~LiveProcess() {
+    close_fd(in_);
+    close_fd(out_);
+    if (running()) {
+        kill(pid_, SIGKILL);
+        wait(milliseconds(10000));
+    }
+}
+
+bool LiveProcess::running() {
+    if (status_ >= 0)
+        return false;
+    int status = 0;
+    pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_)
+        status_ = exit_status(status);
+    return done == 0;
+}
+
+std::string LiveProcess::read_lines(int lines, milliseconds timeout) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::count(text.begin(), text.end(), '\n') < lines) {
+        auto left =
+            std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{out_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        char buf[256];
+        ssize_t n = read(out_, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+void LiveProcess::send_and_close(std::string_view text) {
+    if (!text.empty() && write(in_, text.data(), text.size()) < 0)
+        throw std::runtime_error("LiveProcess: write failed");
+    close_fd(in_);
+}
+
+long LiveProcess::cpu_ticks() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the parenthesised command name; utime and stime are
+    // the 12th and 13th of them.
+    auto close_paren = line.rfind(')');
+    if (close_paren == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(close_paren + 1));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12)
+            ticks += std::stol(field);
+    return ticks;
+}
+
+int LiveProcess::wait(milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(milliseconds(5));
+    return status_;
+}
+
+std::string host_output(const std::string &command) {
+    std::string text;
+    if (std::FILE *pipe = popen(command.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+            text.append(buf, n);
+        pclose(pipe);
+    }
+    return text;
 }
 
 } // namespace harness

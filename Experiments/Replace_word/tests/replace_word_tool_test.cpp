@@ -17,7 +17,7 @@ namespace {
 const std::string kPrompts = "Enter filename : Enter word to find : Enter Word to replace : ";
 const std::string kStory = "the cat sat\non the cat mat\nno match here\ncatcat\n";
 const std::string kReplaced = "the dog sat\non the dog mat\nno match here\ndogdog\n";
-constexpr int kFailed = 255; // exit status -1
+constexpr int failed_status = 255; // exit status -1
 
 using Faults = std::vector<std::pair<std::string, std::string>>;
 
@@ -95,7 +95,7 @@ TEST_F(ReplaceWordTool, MissingFileLeavesAnEmptyWorkFile) {
     const auto r = run("missing.txt\ncat\ndog\n");
     EXPECT_EQ(r.out, "Enter filename : ");
     EXPECT_EQ(r.err, "Cannot open file: No such file or directory\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_TRUE(exists(path("temp.txt")));
     EXPECT_EQ(work(), "");
     EXPECT_FALSE(exists(path("missing.txt")));
@@ -111,7 +111,7 @@ TEST_F(ReplaceWordTool, RefusesTheWorkFileUnderAnyName) {
         EXPECT_EQ(r.out, "Enter filename : ") << name;
         EXPECT_EQ(r.err, "Refusing to rewrite " + name + ": it is the work file temp.txt itself\n")
             << name;
-        EXPECT_EQ(r.status, kFailed) << name;
+        EXPECT_EQ(r.status, failed_status) << name;
         EXPECT_EQ(work(), text) << name;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(ReplaceWordTool, ReadOnlyTargetKeepsItsTextAndTheWorkFile) {
     }
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Cannot open file: Permission denied\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_EQ(harness::read_file(path("story.txt")), kStory);
     EXPECT_EQ(work(), kReplaced);
 }
@@ -140,7 +140,7 @@ TEST_F(ReplaceWordTool, EndOfInputAtEachPromptLeavesThatTextEmpty) {
         const char *err, *file;
         bool work_left;
     } cases[] = {
-        {"at_filename", "", "Enter filename : Enter filename\n", kFailed,
+        {"at_filename", "", "Enter filename : Enter filename\n", failed_status,
          "Cannot open file: No such file or directory\n", "the cat\n", true},
         {"at_word_to_find", "story.txt\n",
          "Enter filename : Enter word to find : Enter filename\n"
@@ -184,7 +184,7 @@ TEST_F(ReplaceWordTool, FullDiskNeverLosesTheText) {
         const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
         EXPECT_EQ(r.out, kPrompts) << c.name;
         EXPECT_EQ(r.err, c.rewriting ? kept : no_space) << c.name;
-        EXPECT_EQ(r.status, kFailed) << c.name;
+        EXPECT_EQ(r.status, failed_status) << c.name;
         if (c.rewriting)
             EXPECT_EQ(work(), kReplaced) << c.name;
         else
@@ -199,7 +199,7 @@ TEST_F(ReplaceWordTool, AllocationFailureOpensNothing) {
         const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
         EXPECT_EQ(r.out, "") << nth;
         EXPECT_EQ(r.err, "Malloc failed\n: Cannot allocate memory\n") << nth;
-        EXPECT_EQ(r.status, kFailed) << nth;
+        EXPECT_EQ(r.status, failed_status) << nth;
         EXPECT_FALSE(exists(path("temp.txt"))) << nth;
         EXPECT_EQ(harness::read_file(path("story.txt")), kStory) << nth;
     }
@@ -212,7 +212,7 @@ TEST_F(ReplaceWordTool, RefusesAFileHoldingNulBytes) {
     const auto r = run("data.bin\ncat\ndog\n");
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Refusing to rewrite data.bin: it holds NUL bytes, which would be lost\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
     EXPECT_EQ(harness::read_file(path("data.bin")), text);
 }
 
@@ -221,7 +221,7 @@ TEST_F(ReplaceWordTool, UnreadableFileLeavesNothingRewritten) {
     const auto r = run("folder\ncat\ndog\n");
     EXPECT_EQ(r.out, kPrompts);
     EXPECT_EQ(r.err, "Cannot read file: Is a directory\n");
-    EXPECT_EQ(r.status, kFailed);
+    EXPECT_EQ(r.status, failed_status);
 }
 
 } // namespace

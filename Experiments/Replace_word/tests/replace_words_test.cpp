@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr int kGuard = 16;
+constexpr int guard_size = 16;
 
 // The tool's line buffer with guard bytes after it.
 struct Line {
-    char buf[REPLACE_LINE_SIZE + kGuard];
+    char buf[REPLACE_LINE_SIZE + guard_size];
     explicit Line(const std::string &text) {
         std::memset(buf, '#', sizeof buf);
         std::memcpy(buf, text.c_str(), text.size() + 1);
     }
     bool guards_intact() const {
-        return std::string(buf + REPLACE_LINE_SIZE, kGuard) == std::string(kGuard, '#');
+        return std::string(buf + REPLACE_LINE_SIZE, guard_size) == std::string(guard_size, '#');
     }
 };
 

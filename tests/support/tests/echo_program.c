@@ -1,6 +1,6 @@
-/* A small program for the harness's own tests: echoes its arguments and its
- * input, writes a word on standard error and exits with the status it is
- * given as first argument. */
+// A small program for the harness's own tests: echoes its arguments and its
+// input, writes a word on standard error and exits with the status it is
+// given as first argument.
 #include <stdio.h>
 #include <stdlib.h>
 

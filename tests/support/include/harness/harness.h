@@ -4,13 +4,18 @@
 //  - StdinFeed:      standard input fed from a string, end of input after it
 //  - AllocFailure:   malloc returning null on demand, also inside shared libraries
 //  - run():          a built program run with arguments and input (emulated where needed)
-//  - read_elf():     the facts of an ELF file that the deliverable checks compare
+//  - LiveProcess:    a built program kept running while the test looks at it
+//  - read_elf():     the facts of an ELF file: classes, symbols, libraries
+//  - next_definition(): the library's own definition of a name the test redefines
+//  - RowName:        test names taken from the `name` of each table row
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace harness {
@@ -100,6 +105,46 @@ struct RunResult {
 RunResult run(const std::string &program, const std::vector<std::string> &args = {},
               const std::string &input = "", const std::string &cwd = "");
 
+// Whether this tree runs its programs through an emulator.
+bool emulated();
+
+using std::chrono::milliseconds;
+
+// A program kept running while a test looks at it from outside: its standard
+// input and output on pipes, its process identifier known, its end awaited
+// with a deadline. run() covers programs that simply run to the end.
+class LiveProcess {
+  public:
+    // Starts `program` (through the tree's emulator, if it has one); standard
+    // error is discarded.
+    explicit LiveProcess(const std::string &program);
+    // Kills and reaps the process if it is still running.
+    ~LiveProcess();
+    LiveProcess(const LiveProcess &) = delete;
+    LiveProcess &operator=(const LiveProcess &) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool running();
+    // Standard output read until it holds `lines` line ends, the output ends
+    // or the time is up.
+    std::string read_lines(int lines, milliseconds timeout);
+    // Writes text to standard input, then closes it.
+    void send_and_close(std::string_view text);
+    // Clock ticks of processor time used so far (user and system).
+    long cpu_ticks() const;
+    // Exit status (0..255, or 128 + signal), or -1 if it is still running
+    // when the time is up.
+    int wait(milliseconds timeout);
+
+  private:
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+    int status_ = -1;
+};
+
+// Standard output of a host command line run through the shell.
+std::string host_output(const std::string &command);
+
 // A fresh directory for one test; removed with its contents when the test
 // program ends.
 std::string temp_dir();
@@ -113,8 +158,10 @@ void write_file(const std::string &path, std::string_view content);
 struct ElfSymbol {
     std::string name;
     bool defined = false;
-    bool global = false; // global or weak binding
-    unsigned type = 0;   // STT_*
+    bool global = false;  // global, weak or GNU_UNIQUE binding
+    unsigned binding = 0; // STB_*
+    unsigned type = 0;    // STT_*
+    uint64_t value = 0;   // address, or offset in its section in a relocatable file
 };
 
 struct ElfFacts {
@@ -134,5 +181,27 @@ struct ElfFacts {
 };
 
 ElfFacts read_elf(const std::string &path);
+
+// The first defined function or variable called `name` with `binding`
+// (STB_*) in the .symtab of `facts`; null when there is none.
+const ElfSymbol *find_symbol(const ElfFacts &facts, const std::string &name, unsigned binding);
+
+// --- Calls watched by the test program ----------------------------------------
+
+// The definition of `name` that follows the test program's own in the search
+// order: the library's, when the test defines that name to log the calls a
+// library makes through it. Ends the test program when there is none.
+void *next_definition_address(const char *name);
+template <class Fn> Fn next_definition(const char *name) {
+    return reinterpret_cast<Fn>(next_definition_address(name));
+}
+
+// --- Table rows -------------------------------------------------------------
+
+// Names each instance of a parameterised suite after the `name` member of its
+// row:  INSTANTIATE_TEST_SUITE_P(Table, Suite, testing::ValuesIn(rows), harness::RowName());
+struct RowName {
+    template <class Info> std::string operator()(const Info &info) const { return info.param.name; }
+};
 
 } // namespace harness

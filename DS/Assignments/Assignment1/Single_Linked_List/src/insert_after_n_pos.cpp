@@ -1,11 +1,11 @@
 // Pointer-to-head list: insertion after a position.
 #include <single_linked_list.h>
 
-/// Inserts a node holding key after the node at position pos: pos equal to the
-/// count appends through insert_at_end (also on an empty list), pos 0 inserts
-/// at the beginning through insert_at_begining. Returns 1 when a node was
-/// inserted, 0 when pos is negative or beyond the count, or when no node could
-/// be created; a refusal leaves the list as it was.
+// Inserts a node holding key after the node at position pos: pos equal to the
+// count appends through insert_at_end (also on an empty list), pos 0 inserts
+// at the beginning through insert_at_begining. Returns 1 when a node was
+// inserted, 0 when pos is negative or beyond the count, or when no node could
+// be created; a refusal leaves the list as it was.
 int insert_after_n_pos(node **head, int pos, int key) {
     int node_cnt = node_count(head);
     if (pos > node_cnt || pos < 0)

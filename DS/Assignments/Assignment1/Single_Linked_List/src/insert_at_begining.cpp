@@ -1,8 +1,8 @@
 // Pointer-to-head list: insertion at the beginning.
 #include <single_linked_list.h>
 
-/// Makes a new node holding data the first node. Returns 1, or 0 when no node
-/// could be created (the head variable is then untouched).
+// Makes a new node holding data the first node. Returns 1, or 0 when no node
+// could be created (the head variable is then untouched).
 int insert_at_begining(node **head, int data) {
     node *temp = create_node(data);
     if (!temp)

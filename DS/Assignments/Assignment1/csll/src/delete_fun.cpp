@@ -6,7 +6,10 @@
  */
 #include <sll.h>
 
-#include "ring_ops.h"
+/* The ring algorithms live in shared_ring/include/ring_ops.h: this edition
+ * and Singly Circular are one ring with one set of rules and messages, so
+ * both call the same code and cannot drift apart. */
+#include <ring_ops.h>
 
 /* Removes the head; "\nList Is Empty" for the empty list. */
 s_list *delete_begin(s_list *head) {

@@ -6,7 +6,10 @@
  */
 #include <sll.h>
 
-#include "ring_ops.h"
+/* The ring algorithms live in shared_ring/include/ring_ops.h: this edition
+ * and Singly Circular are one ring with one set of rules and messages, so
+ * both call the same code and cannot drift apart. */
+#include <ring_ops.h>
 
 namespace {
 constexpr char kSorryPosWrong[] = "\nSorry Your Given position Is Wrong....."; /* line */
@@ -25,6 +28,10 @@ s_list *add_end(s_list *head) {
 /* New node takes position pos, 1 <= pos <= count + 1 (count + 1 appends).
  * Refuses other positions with "\nSorry Your Given position Is Wrong.....". */
 s_list *insert_n_pos(s_list *head, int pos) {
+    /* node_count is asked again at each test on purpose, never kept in a
+     * variable: on an empty list every call prints "Linked List is empty",
+     * and that output (three times before the prompt for pos 1, twice before
+     * the refusal for pos 2) is part of what the operation prints. */
     if ((node_count(head) < pos && pos != node_count(head) + 1) || pos < 1) {
         std::puts(kSorryPosWrong);
         return head;
@@ -49,6 +56,8 @@ s_list *insert_befor_n_pos(s_list *head, int pos) {
  * Refuses pos > count, and a negative pos on the empty list, with
  * "\nSorry Your Given position Is Wrong.....". */
 s_list *insert_after_n_pos(s_list *head, int pos) {
+    /* Two separate node_count calls on purpose, as in insert_n_pos: on an
+     * empty list each prints "Linked List is empty". */
     if (node_count(head) < pos) {
         std::puts(kSorryPosWrong);
         return head;

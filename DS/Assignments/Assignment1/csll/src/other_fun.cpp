@@ -4,7 +4,10 @@
  */
 #include <sll.h>
 
-#include "ring_ops.h"
+/* The ring algorithms live in shared_ring/include/ring_ops.h: this edition
+ * and Singly Circular are one ring with one set of rules and messages, so
+ * both call the same code and cannot drift apart. */
+#include <ring_ops.h>
 
 /* Prompts for a value and returns a new unlinked node holding it; null when
  * memory runs out ("\nMalloc Is failed..."). */

@@ -43,16 +43,20 @@ RBNode *rebalance(RBNode *root, RBNode *x) {
         const Side far = opposite(side);
         sibling = child(parent, far);
         if (is_red(sibling)) {
+            // Case "red sibling": rotate p toward x, then a black sibling case.
             parent->color = red;
             sibling->color = black;
             root = relink(root, gp, parent, rotate(parent, side));
             search_node(root, &parent, &gp, x->data);
             sibling = child(parent, far);
         }
+        // Guard for a malformed tree: a black leaf always has a sibling in a
+        // sound one.
         if (!sibling)
             return root;
         if (sibling->color == black && black_or_null(sibling->left) &&
             black_or_null(sibling->right)) {
+            // Case "black sibling, black nephews": S turns red.
             sibling->color = red;
             if (parent->color == red) {
                 parent->color = black;
@@ -62,17 +66,23 @@ RBNode *rebalance(RBNode *root, RBNode *x) {
             search_node(root, &parent, &gp, x->data);
             continue;
         }
+        // Guard for a malformed tree: after the red sibling case the sibling
+        // is black in a sound one.
         if (sibling->color != black)
             return root;
         if (black_or_null(child(sibling, far))) {
-            // The near nephew is the red one here.
+            // Case "near nephew red": rotate S away, so the red nephew is the
+            // far one.
             child(sibling, side)->color = black;
             sibling->color = red;
-            child(parent, far) = rotate(sibling, far);
+            *link(parent, far) = rotate(sibling, far);
             sibling = child(parent, far);
         }
+        // Guard for a malformed tree: one nephew is red here in a sound one,
+        // and it is now the far one.
         if (!is_red(child(sibling, far)))
             return root;
+        // Case "far nephew red": rotate p toward x; S takes p's colour; done.
         sibling->color = parent->color;
         parent->color = black;
         child(sibling, far)->color = black;
@@ -100,6 +110,8 @@ RBNode *fix_delete_violations(RBNode *root, RBNode *node) {
         return root;
     RBNode *parent, *gp;
     RBNode *n = search_node(root, &parent, &gp, node->data);
+    // Guard for a malformed call: a node not in the tree, or one with two
+    // children (the caller swaps such a node's value down first).
     if (!n || (n->left && n->right))
         return root;
     RBNode *temp = n->left ? n->left : n->right;

@@ -17,8 +17,14 @@ constexpr Side opposite(Side s) {
     return s == Side::left ? Side::right : Side::left;
 }
 
-inline RBNode *&child(RBNode *n, Side s) {
+// The child of `n` on side `s`.
+inline RBNode *child(const RBNode *n, Side s) {
     return s == Side::left ? n->left : n->right;
+}
+
+// The link of `n` that holds its child on side `s`, to store a new child in.
+inline RBNode **link(RBNode *n, Side s) {
+    return s == Side::left ? &n->left : &n->right;
 }
 
 inline bool is_red(const RBNode *n) {
@@ -53,8 +59,8 @@ inline RBNode *turn(RBNode *x, Side s) {
     RBNode *c = child(x, opposite(s));
     if (!c)
         return x;
-    child(x, opposite(s)) = child(c, s);
-    child(c, s) = x;
+    *link(x, opposite(s)) = child(c, s);
+    *link(c, s) = x;
     return c;
 }
 

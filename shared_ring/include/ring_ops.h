@@ -1,8 +1,9 @@
 /*
  * The ring algorithms behind both editions of the circular singly linked list
- * (csll and Singly Circular). Both editions keep the same node, the same
- * messages and the same rules; each exported operation is a thin wrapper over
- * one of the functions below.
+ * (DS/Assignments/Assignment1/csll and Singly Circular). Both editions keep
+ * the same node, the same messages and the same rules, so the algorithms live
+ * here once and neither edition can drift from the other; each exported
+ * operation is a thin wrapper over one of the functions below.
  *
  * Include it after the edition's header (sll.h or scll.h). Where an operation
  * is built on another exported operation (create_node, node_count,
@@ -16,8 +17,8 @@
  * from the head visits every node once and arrives back at the head; the
  * empty list is null. A removed node is freed once it is unlinked.
  */
-#ifndef CSLL_RING_OPS_H
-#define CSLL_RING_OPS_H
+#ifndef SHARED_RING_OPS_H
+#define SHARED_RING_OPS_H
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,18 +26,18 @@
 namespace ring {
 
 /* Messages, byte for byte. */
-inline constexpr char kPrompt[] = "\nEnter The Data:";
-inline constexpr char kMallocFailed[] = "\nMalloc Is failed...";
-inline constexpr char kCountEmpty[] = "Linked List is empty";
-inline constexpr char kBeforePosWrong[] = "\nYour Given position Is Wrong....."; /* line */
-inline constexpr char kNumberMissing[] = "Your number Not Found In Linked List";
-inline constexpr char kPenultimateEmpty[] = "\nLinked List Is Empty"; /* line */
-inline constexpr char kEmptyList[] = "\nList Is Empty";
-inline constexpr char kEndEmpty[] = "\nLinked List Is empty";
-inline constexpr char kEmptyForDeletion[] = "\nList Is empty";
-inline constexpr char kPosWrong[] = "\nYour Position Is wrong";
-inline constexpr char kNumberNotFound[] = "\nNumber is Not Found In Linked List"; /* line */
-inline constexpr char kInLastNode[] =
+constexpr char kPrompt[] = "\nEnter The Data:";
+constexpr char kMallocFailed[] = "\nMalloc Is failed...";
+constexpr char kCountEmpty[] = "Linked List is empty";
+constexpr char kBeforePosWrong[] = "\nYour Given position Is Wrong....."; /* line */
+constexpr char kNumberMissing[] = "Your number Not Found In Linked List";
+constexpr char kPenultimateEmpty[] = "\nLinked List Is Empty"; /* line */
+constexpr char kEmptyList[] = "\nList Is Empty";
+constexpr char kEndEmpty[] = "\nLinked List Is empty";
+constexpr char kEmptyForDeletion[] = "\nList Is empty";
+constexpr char kPosWrong[] = "\nYour Position Is wrong";
+constexpr char kNumberNotFound[] = "\nNumber is Not Found In Linked List"; /* line */
+constexpr char kInLastNode[] =
     "\nDeletion Not Possible Becasue Given Number is In last Node"; /* line */
 
 using Front = s_list *(*)(s_list *);
@@ -342,4 +343,4 @@ template <PosOp op> static inline s_list *at_middle(s_list *head) {
 
 } // namespace ring
 
-#endif /* CSLL_RING_OPS_H */
+#endif /* SHARED_RING_OPS_H */

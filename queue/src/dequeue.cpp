@@ -7,7 +7,7 @@ int dequeue(CQueue *q, int *status) {
     if (ok) {
         value = q->items[q->frontIndex];
         if (q->frontIndex % CQ_SIZE == q->rearIndex % CQ_SIZE)
-            q->frontIndex = q->rearIndex = -1; /* that was the only element */
+            q->frontIndex = q->rearIndex = -1; // that was the only element
         else
             q->frontIndex = (q->frontIndex + 1) % CQ_SIZE;
     }

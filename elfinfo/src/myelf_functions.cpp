@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <span>
 #include <utility>
 
 namespace {
@@ -29,53 +28,54 @@ static_assert(sizeof(Shdr) == 40);
 // Identification bytes that get a name or number of their own.
 enum : std::size_t { EI_CLASS = 4, EI_DATA, EI_VERSION, EI_OSABI, EI_ABIVERSION };
 
+// One row of a name table; each table ends with a row whose text is null.
 struct Name {
     std::uint32_t key;
     const char *text;
 };
 
-constexpr Name class_names[] = {{0, "Invalid class"}, {1, "ELF32"}, {2, "ELF64"}};
+constexpr Name class_names[] = {{0, "Invalid class"}, {1, "ELF32"}, {2, "ELF64"}, {0, nullptr}};
 constexpr Name data_names[] = {{0, "Invalid data encoding"},
                                {1, "2's complement, little endian"},
-                               {2, "2's complement, big endian"}};
-constexpr Name version_names[] = {{0, "0 (invalid ELF version)"}, {1, "1 (current)"}};
-constexpr Name osabi_names[] = {{0, "UNIX - System V"}};
-constexpr Name type_names[] = {{0, "NONE  (No file type)"},
-                               {1, "REL (Relocatable file)"},
-                               {2, "EXEC (Executable file)"},
-                               {3, "DYN (Shared object file)"},
-                               {4, "CORE (Core file)"}};
+                               {2, "2's complement, big endian"},
+                               {0, nullptr}};
+constexpr Name version_names[] = {{0, "0 (invalid ELF version)"}, {1, "1 (current)"}, {0, nullptr}};
+constexpr Name osabi_names[] = {{0, "UNIX - System V"}, {0, nullptr}};
+constexpr Name type_names[] = {{0, "NONE  (No file type)"},   {1, "REL (Relocatable file)"},
+                               {2, "EXEC (Executable file)"}, {3, "DYN (Shared object file)"},
+                               {4, "CORE (Core file)"},       {0, nullptr}};
 constexpr Name machine_names[] = {{0, "No machine"},  {1, "AT&T WE 32100"},  {2, "SPARC"},
                                   {3, "Intel 80386"}, {4, "Motorola 68000"}, {5, "Motorola 88000"},
-                                  {7, "Intel 80860"}};
+                                  {7, "Intel 80860"}, {0, nullptr}};
 
 // Section types and flag words carry their own tabs to keep the columns.
-constexpr Name section_types[] = {{0, "NULL\t\t"},    {1, "PROGBITS\t"}, {2, "SYMTAB\t\t"},
-                                  {3, "STRTAB\t\t"},  {4, "RELA\t\t"},   {5, "HASH\t\t"},
-                                  {6, "DYNAMIC\t\t"}, {7, "NOTE\t\t"},   {8, "NOBITS\t\t"},
-                                  {9, "REL\t\t"},     {10, "SHLIB\t\t"}, {11, "DYNSYM\t\t"}};
+constexpr Name section_types[] = {
+    {0, "NULL\t\t"},   {1, "PROGBITS\t"},  {2, "SYMTAB\t\t"}, {3, "STRTAB\t\t"}, {4, "RELA\t\t"},
+    {5, "HASH\t\t"},   {6, "DYNAMIC\t\t"}, {7, "NOTE\t\t"},   {8, "NOBITS\t\t"}, {9, "REL\t\t"},
+    {10, "SHLIB\t\t"}, {11, "DYNSYM\t\t"}, {0, nullptr}};
 // Keyed by the whole flag word, not bit by bit.
-constexpr Name section_flags[] = {{0, "\t"},   {1, " W\t"}, {2, " A\t"}, {3, "WA\t"},
-                                  {4, " X\t"}, {5, "WX\t"}, {6, "AX\t"}, {0x30, "MS\t"}};
+constexpr Name section_flags[] = {{0, "\t"},   {1, " W\t"},    {2, " A\t"},
+                                  {3, "WA\t"}, {4, " X\t"},    {5, "WX\t"},
+                                  {6, "AX\t"}, {0x30, "MS\t"}, {0, nullptr}};
 
 // The text of `key` in `table`, or null when the table does not list it.
-const char *lookup(std::span<const Name> table, std::uint32_t key) {
-    for (const Name &n : table)
-        if (n.key == key)
-            return n.text;
+const char *lookup(const Name *table, std::uint32_t key) {
+    for (const Name *n = table; n->text; ++n)
+        if (n->key == key)
+            return n->text;
     return nullptr;
 }
 
 // Prints `label`, then the name of `key` as a line; a key outside the
 // table leaves the label alone, without a line end.
-void named_line(const char *label, std::span<const Name> table, std::uint32_t key) {
+void named_line(const char *label, const Name *table, std::uint32_t key) {
     std::fputs(label, stdout);
     if (const char *text = lookup(table, key))
         std::puts(text);
 }
 
 // Prints the table's text for `key` as it stands, or nothing.
-void column(std::span<const Name> table, std::uint32_t key) {
+void column(const Name *table, std::uint32_t key) {
     if (const char *text = lookup(table, key))
         std::fputs(text, stdout);
 }
@@ -101,8 +101,8 @@ void elfhdr_print(FILE *fp) {
 
     std::puts("\nELF Header:");
     std::fputs("  Magic:\t", stdout);
-    for (unsigned char byte : h.e_ident)
-        std::printf("%02x ", byte);
+    for (std::size_t i = 0; i < sizeof h.e_ident; ++i)
+        std::printf("%02x ", h.e_ident[i]);
     named_line("\n  Class:\t\t\t\t", class_names, h.e_ident[EI_CLASS]);
     named_line("  Data:\t\t\t\t\t", data_names, h.e_ident[EI_DATA]);
     named_line("  Version:\t\t\t\t", version_names, h.e_ident[EI_VERSION]);

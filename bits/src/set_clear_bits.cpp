@@ -11,6 +11,6 @@ int count_bit_clear(unsigned x) {
     int examined = 0, zeros = 0;
     for (; x; x >>= 1, ++examined)
         zeros += !(x & 1u);
-    /* The bits above the highest 1 bit were never examined: all zeros. */
+    // The bits above the highest 1 bit were never examined: all zeros.
     return zeros + 32 - examined;
 }

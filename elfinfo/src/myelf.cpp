@@ -16,13 +16,11 @@ bool is_directory(std::FILE *fp) {
 
 } // namespace
 
-/*
- * Opens the file named by the second argument and prints its file header
- * ("-h") or its section header table ("-S"); any other option prints
- * nothing. Missing arguments and a file that cannot be loaded get a one-line
- * message. The exit status is 0 on every path; the input stream stays open
- * until the process ends.
- */
+// Opens the file named by the second argument and prints its file header
+// ("-h") or its section header table ("-S"); any other option prints
+// nothing. Missing arguments and a file that cannot be loaded get a one-line
+// message. The exit status is 0 on every path; the input stream stays open
+// until the process ends.
 int main(int argc, char **argv) {
     if (argc < 3) {
         std::puts("Pass option and object file as command line arguments");

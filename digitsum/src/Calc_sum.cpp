@@ -1,7 +1,5 @@
-/*
- * Digit summer: reads one typed line (at most 99 characters) and prints the
- * sum of the decimal digits in it.  Ends with status 0 on every path.
- */
+// Digit summer: reads one typed line (at most 99 characters) and prints the
+// sum of the decimal digits in it.  Ends with status 0 on every path.
 #include "get_sum.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // Fault injection for end-to-end runs of the text tools.
 //
-// Linked only into test builds of a tool, with -Wl,--wrap=malloc,--wrap=fopen,
+// Linked only into test builds of a tool through the target
+// collection_fault_shim, which adds -Wl,--wrap=malloc,--wrap=fopen,
 // --wrap=fputs,--wrap=fclose, so that the tool's own calls come here.  The
 // faults are chosen by the test through the environment:
 //   FAULT_MALLOC_FAIL=n        the tool's n-th malloc call (from 1) returns null

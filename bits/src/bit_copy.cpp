@@ -7,6 +7,6 @@ unsigned bit_copy(unsigned a, unsigned b, int n, int pa, int pb) {
         return b;
     unsigned fa = (a >> from.shift) & from.mask;
     unsigned fb = (b >> to.shift) & to.mask;
-    /* XOR in the difference: bits where the fields agree stay as they are. */
+    // XOR in the difference: bits where the fields agree stay as they are.
     return b ^ ((fa ^ fb) << to.shift);
 }

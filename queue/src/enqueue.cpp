@@ -4,7 +4,7 @@ int enqueue(CQueue *q, int value) {
     if (isFull(q))
         return 0;
     if (isEmpty(q)) {
-        /* (-1, -1) -> (0, 0): the first element goes to slot 0. */
+        // (-1, -1) -> (0, 0): the first element goes to slot 0.
         ++q->frontIndex;
         ++q->rearIndex;
     } else {
