@@ -1,23 +1,77 @@
 #!/usr/bin/env bash
-# A short tour of what the collection delivers: each piece in scripts/tour.d/
-# runs one subsystem from the staged files in dist/.
+# A tour of what the collection delivers: each piece in scripts/tour.d/ runs
+# one subsystem from the staged files in dist/, showing every command it runs,
+# every line it types, and one "notice:" line on what to look at.
+#
+#   scripts/tour.sh               every piece, in order
+#   scripts/tour.sh --list        the pieces' names, one per line, with their topic
+#   scripts/tour.sh PIECE...      only those pieces (names as --list prints them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-export DIST="$PWD/dist"
-export CC32="gcc -m32"
-# 32-bit programs run directly where the kernel allows it, else emulated.
-probe_dir=$(mktemp -d)
-trap 'rm -rf "$probe_dir"' EXIT
-export TOUR_TMP="$probe_dir"
-printf 'int main(void){return 0;}\n' > "$probe_dir/probe.c"
-$CC32 "$probe_dir/probe.c" -o "$probe_dir/probe"
-if "$probe_dir/probe" 2>/dev/null; then RUN32=""; else RUN32="qemu-i386"; fi
-export RUN32
+usage() {
+    echo "usage: scripts/tour.sh [--list | PIECE...]" >&2
+    exit 2
+}
 
-for piece in scripts/tour.d/*.sh; do
-    [ -e "$piece" ] || continue
+# A piece's name is its file name without the order prefix and ".sh";
+# its topic is the first comment line after the shebang-free header.
+pieces=(scripts/tour.d/[0-9]*.sh)
+piece_name() {
+    local base
+    base=$(basename "$1" .sh)
+    echo "${base#*-}"
+}
+piece_topic() {
+    sed -n '2s/^# //p' "$1"
+}
+
+chosen=()
+if [ $# -eq 1 ] && [ "$1" = --list ]; then
+    for p in "${pieces[@]}"; do
+        printf '%-18s %s\n' "$(piece_name "$p")" "$(piece_topic "$p")"
+    done
+    exit 0
+fi
+for arg in "$@"; do
+    found=""
+    for p in "${pieces[@]}"; do
+        [ "$(piece_name "$p")" = "$arg" ] && found=$p
+    done
+    if [ -z "$found" ]; then
+        echo "tour: no piece named '$arg' (scripts/tour.sh --list shows them)" >&2
+        usage
+    fi
+    chosen+=("$found")
+done
+[ ${#chosen[@]} -gt 0 ] || chosen=("${pieces[@]}")
+
+if [ ! -d dist/lib ] || [ ! -d dist/bin ]; then
+    echo "tour: dist/ is not staged; run scripts/build.sh first" >&2
+    exit 1
+fi
+
+# Work directories live under build/tour/, so every echoed command can be
+# replayed from the repository's root after the tour.
+export TOUR_WORK=${TOUR_WORK:-build/tour}
+mkdir -p "$TOUR_WORK"
+
+# 32-bit programs run directly where the kernel allows it, else emulated:
+# the same probe as the configure step's.
+cc32=(gcc -m32)
+runner=$(scripts/lib/i386_runner.sh)
+run32=()
+# shellcheck disable=SC2034 # read by the pieces
+[ -z "$runner" ] || run32=("$runner")
+
+for p in "${chosen[@]}"; do
+    TOUR_PIECE=$(basename "$p" .sh)
     echo
-    echo "################ $(basename "$piece" .sh)"
-    bash "$piece"
+    echo "################ $(piece_name "$p"): $(piece_topic "$p")"
+    (
+        # shellcheck source=scripts/tour.d/tour_lib.bash
+        source scripts/tour.d/tour_lib.bash
+        # shellcheck disable=SC1090 # one of the pieces listed above
+        source "$p"
+    )
 done

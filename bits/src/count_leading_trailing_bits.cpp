@@ -21,15 +21,19 @@ int trailing_ones(unsigned x) {
 }
 } // namespace
 
+// O(length of the run): one step per leading 1 bit, at most 32.
 int cnt_leading_set_bits(unsigned x) {
     return leading_ones(x);
 }
+// O(length of the run): one step per leading 0 bit, at most 32.
 int cnt_leading_cleared_bits(unsigned x) {
     return leading_ones(~x);
 }
+// O(length of the run): one step per trailing 1 bit, at most 32.
 int cnt_trailing_set_bits(unsigned x) {
     return trailing_ones(x);
 }
+// O(length of the run): one step per trailing 0 bit, at most 32.
 int cnt_trailing_cleared_bits(unsigned x) {
     return trailing_ones(~x);
 }

@@ -95,6 +95,7 @@ int i_at_end(dcll **head, dcll **tail, int value) {
 // Links a new node after the node p - 1 steps from the head (the head when
 // p <= 1). Refuses (0) on an empty list, without memory, or when that node is
 // the last one (the tail variable is not given).
+// O(n): a count of the ring, then p - 1 steps taken modulo the count.
 int i_at_pos(dcll **head, int value, int p) {
     if (!*head)
         return 0;
@@ -103,6 +104,7 @@ int i_at_pos(dcll **head, int value, int p) {
 
 // Links a new node after the node p + 1 steps from the head (the head when
 // p <= -1). Refuses as i_at_pos does.
+// O(n): a count of the ring, then p + 1 steps taken modulo the count.
 int i_after_pos(dcll **head, int value, int p) {
     if (!*head)
         return 0;
@@ -112,11 +114,13 @@ int i_after_pos(dcll **head, int value, int p) {
 // Links a new node after the first node holding v, searching one lap from the
 // head. Refuses (0) when v is absent, the list empty, memory short, or the
 // match is the last node.
+// O(n): a search of at most one lap.
 int i_before_num(dcll **head, int value, int v) {
     return insert_after_value(head, value, v);
 }
 
 // Same placement and refusals as i_before_num.
+// O(n): a search of at most one lap.
 int i_after_num(dcll **head, int value, int v) {
     return insert_after_value(head, value, v);
 }
@@ -124,6 +128,7 @@ int i_after_num(dcll **head, int value, int v) {
 // Links a new node after the node at 1-based position size / 2 (at least 1,
 // so lists of one or two nodes take it after the head). An empty list gets
 // its first node. Returns 1, or 0 without memory.
+// O(n): size walks the ring, then half of it again.
 int i_at_mid(dcll **head, dcll **tail, int value) {
     if (!*head)
         return i_at_start(head, tail, value);
@@ -133,6 +138,7 @@ int i_at_mid(dcll **head, dcll **tail, int value) {
 
 // Links a new node right before the last node; in a one-node list the new
 // node becomes the first node. Refuses (0) on an empty list or without memory.
+// O(1): the last node is head->prev.
 int i_Penultimate(dcll **head, int value) {
     if (!*head)
         return 0;
@@ -148,6 +154,7 @@ int i_Penultimate(dcll **head, int value) {
 
 // Prints every value from the head to the tail as "\t%d\t". An empty list
 // prints nothing.
+// O(n): one walk from head to tail.
 void display(dcll **head, dcll **tail) {
     dcll *x = *head;
     if (!x)
@@ -162,6 +169,7 @@ void display(dcll **head, dcll **tail) {
 
 // Returns the number of next steps from the head to the tail: the node count
 // minus one, and 0 for an empty list.
+// O(n): one walk from head to tail.
 int size(dcll **head, dcll **tail) {
     int steps = 0;
     if (!*head)

@@ -14,43 +14,11 @@
 
 #include <dcll.h>
 
+#include "dcll_ring.h"
+
 namespace {
 
 using Values = std::vector<int>;
-
-// A caller's head and tail variables. Built by hand (not through the code
-// under test); the destructor releases whatever ring is left.
-struct Ring {
-    dcll *head = nullptr;
-    dcll *tail = nullptr;
-
-    explicit Ring(const Values &values = {}) {
-        for (int v : values) {
-            auto *n = static_cast<dcll *>(std::malloc(sizeof(dcll)));
-            n->data = v;
-            if (!head) {
-                head = tail = n->next = n->prev = n;
-                continue;
-            }
-            n->prev = tail;
-            n->next = head;
-            tail->next = head->prev = n;
-            tail = n;
-        }
-    }
-    ~Ring() {
-        if (!head)
-            return;
-        tail->next = nullptr; // open the ring, then free along next
-        while (head) {
-            dcll *next = head->next;
-            std::free(head);
-            head = next;
-        }
-    }
-    Ring(const Ring &) = delete;
-    Ring &operator=(const Ring &) = delete;
-};
 
 std::string shown(const Values &values) {
     std::string s;

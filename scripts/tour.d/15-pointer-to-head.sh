@@ -1,14 +1,10 @@
-#!/usr/bin/env bash
-# The pointer-to-head edition: a C driver links the two staged modules (i386)
-# with the edition's companions, built from their sources, and prints the
-# list after each call.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-work="$TOUR_TMP/pointer-to-head"
-mkdir -p "$work"
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# the pointer-to-head list, updated through &head, answering 1 or 0
+# Two staged modules (i386) linked with the edition's companions, built from
+# their sources; a driver prints the list after each call and its result.
+tour_work pointer-to-head
 dir=DS/Assignments/Assignment1/Single_Linked_List
-
-cat > "$work/driver.c" <<'C'
+write_source "$work/driver.c" <<'C'
 #include <stdio.h>
 #include <stdlib.h>
 #include <single_linked_list.h>
@@ -34,12 +30,11 @@ int main(void) {
     return 0;
 }
 C
-echo "pointer-to-head list (sll_insert_at_begining.o + sll_insert_after_n_pos.o, i386):"
 for unit in create_node node_count insert_at_end; do
-    $CC32 -x c++ -c -fno-exceptions -fno-pie -I"$dir/include" -Iinclude \
-        "$dir/companions/$unit.cpp" -o "$work/$unit.o"
+    companion 32 "$dir/companions/$unit.cpp" "$work" -I"$dir/include"
 done
-$CC32 -no-pie -I"$DIST/include/single_linked_list" -I"$DIST/include" "$work/driver.c" \
-    "$DIST/obj/sll_insert_at_begining.o" "$DIST/obj/sll_insert_after_n_pos.o" "$work"/*.o \
-    -o "$work/driver"
-$RUN32 "$work/driver"
+run "${cc32[@]}" -no-pie -Idist/include/single_linked_list -Idist/include "$work/driver.c" \
+    dist/obj/sll_insert_at_begining.o dist/obj/sll_insert_after_n_pos.o \
+    "$work/create_node.o" "$work/node_count.o" "$work/insert_at_end.o" -o "$work/driver"
+run "${run32[@]}" "$work/driver"
+notice "no messages here: this edition answers 1 or 0 and changes the caller's head through &head"

@@ -1,14 +1,11 @@
-#!/usr/bin/env bash
-# Circular singly linked lists: one C driver links the staged csll modules
-# (i386) and, built a second time, the Singly Circular modules (x86-64) with
-# the companions built from their source. Values come from standard input as
-# the node factory prompts for them; the ring is printed after every step,
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# the two circular singly linked lists, csll (i386) and Singly Circular (x86-64)
+# One C driver links the staged csll modules and, built a second time, the
+# Singly Circular modules with their companions. Values come from standard
+# input as the node factory prompts; the ring is printed after every step,
 # with the value its last node leads back to.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat > "$work/ring.c" <<'C'
+tour_work circular-lists
+write_source "$work/ring.c" <<'C'
 #include <stdio.h>
 #ifdef SCLL
 #include <scll.h>
@@ -54,18 +51,16 @@ int main(void) {
     return 0;
 }
 C
-echo "csll: csll_other.o + csll_insert.o + csll_delete.o (i386)"
-$CC32 -no-pie -I"$DIST/include/csll" -I"$DIST/include" "$work/ring.c" \
-    "$DIST"/obj/csll_{other,insert,delete}.o -o "$work/csll"
-printf '20 10 40 30 35' | $RUN32 "$work/csll"
-
+run "${cc32[@]}" -no-pie -Idist/include/csll -Idist/include "$work/ring.c" \
+    dist/obj/csll_other.o dist/obj/csll_insert.o dist/obj/csll_delete.o -o "$work/csll"
+type_in '20\n10\n40\n30\n35\n' "${run32[@]}" "$work/csll"
 echo
-echo "Singly Circular: the scll_*.o modules + companions (x86-64)"
 for unit in node_count create_node insert_begin delete_end; do
-    gcc -c -std=c++20 -fno-exceptions -fno-rtti -fno-pie -I"$DIST/include/scll" -I"$DIST/include" \
-        -I"shared_ring/include" "Singly Circular/companions/$unit.cpp" -o "$work/$unit.o"
+    companion 64 "Singly Circular/companions/$unit.cpp" "$work/scll" -Idist/include/scll \
+        -Idist/include -Ishared_ring/include
 done
-gcc -no-pie -DSCLL -I"$DIST/include/scll" -I"$DIST/include" "$work/ring.c" "$DIST"/obj/scll_*.o \
-    "$work"/{node_count,create_node,insert_begin,delete_end}.o -o "$work/scll"
-printf '30 10 20 40 35' | "$work/scll"
+run gcc -no-pie -DSCLL -Idist/include/scll -Idist/include "$work/ring.c" dist/obj/scll_*.o \
+    "$work/scll"/*.o -o "$work/scll/ring"
+type_in '30\n10\n20\n40\n35\n' "$work/scll/ring"
 echo
+notice "(last -> N) is always the head's value: every change of the head relinks the last node too"

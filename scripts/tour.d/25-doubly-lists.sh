@@ -1,12 +1,10 @@
-#!/usr/bin/env bash
-# Doubly linked lists: a small C driver links the staged modules of the
-# circular doubly linked list (i386) and of the character list (x86-64, with
-# the search companion built from its source), printing the list after each call.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat > "$work/ring.c" <<'C'
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# the circular doubly linked list (i386) and the character list (x86-64)
+# Small C drivers link the staged dcll modules, and the ten dlist modules
+# with the search companion built from its source, printing the list after
+# each call.
+tour_work doubly-lists
+write_source "$work/ring.c" <<'C'
 #include <stdio.h>
 #include <dcll.h>
 static dcll *head, *tail;
@@ -29,7 +27,10 @@ int main(void) {
     return 0;
 }
 C
-cat > "$work/chars.c" <<'C'
+run "${cc32[@]}" -no-pie -Idist/include/dcll -Idist/include "$work/ring.c" \
+    dist/obj/dcll_insert.o dist/obj/dcll_delete.o -o "$work/ring"
+run "${run32[@]}" "$work/ring"
+write_source "$work/chars.c" <<'C'
 #include <stdio.h>
 #include <stdlib.h>
 #include <dlist.h>
@@ -55,13 +56,8 @@ int main(void) {
     return 0;
 }
 C
-echo "circular doubly linked list (dcll_insert.o + dcll_delete.o, i386):"
-$CC32 -no-pie -I"$DIST/include/dcll" -I"$DIST/include" "$work/ring.c" \
-    "$DIST/obj/dcll_insert.o" "$DIST/obj/dcll_delete.o" -o "$work/ring"
-$RUN32 "$work/ring"
-echo "character list (ten dlist_*.o modules, x86-64):"
-gcc -c -fno-exceptions -I"$DIST/include/dlist" -I"$DIST/include" dlist/companions/search.cpp \
-    -o "$work/search.o"
-gcc -no-pie -I"$DIST/include/dlist" -I"$DIST/include" "$work/chars.c" "$DIST"/obj/dlist_*.o \
+companion 64 dlist/companions/search.cpp "$work" -Idist/include/dlist -Idist/include
+run gcc -no-pie -Idist/include/dlist -Idist/include "$work/chars.c" dist/obj/dlist_*.o \
     "$work/search.o" -o "$work/chars"
-"$work/chars"
+run "$work/chars"
+notice "dcll counts steps from the head (i_at_pos 30, p=2 lands third), dlist counts positions from 1"

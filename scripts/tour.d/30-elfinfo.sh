@@ -1,11 +1,10 @@
-#!/usr/bin/env bash
-# elfinfo: the staged viewer reads its own file header, then the start of its
-# section header table (sed reads all rows, so the viewer never meets a
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# elfinfo, the ELF viewer, reading its own file
+# The staged viewer prints its file header, then the first rows of its
+# section header table (sed reads every row, so the viewer never meets a
 # closed pipe).
-set -euo pipefail
-elfinfo="$DIST/bin/elfinfo"
-echo "\$ elfinfo -h dist/bin/elfinfo"
-$RUN32 "$elfinfo" -h "$elfinfo"
+run "${run32[@]}" dist/bin/elfinfo -h dist/bin/elfinfo
 echo
-echo "\$ elfinfo -S dist/bin/elfinfo   (first rows)"
-$RUN32 "$elfinfo" -S "$elfinfo" | sed -n '1,8p'
+echo "\$ ${run32[*]:+${run32[*]} }dist/bin/elfinfo -S dist/bin/elfinfo | sed -n 1,8p"
+"${run32[@]}" dist/bin/elfinfo -S dist/bin/elfinfo | sed -n 1,8p
+notice "Class ELF32, Machine Intel 80386 and Type EXEC: the viewer is a 32-bit x86 program, linked without -pie"

@@ -1,13 +1,9 @@
-#!/usr/bin/env bash
-# libsortsearch from C: a learner's program types six numbers, sorts them with
-# quicksort, prints them and looks one up. The program supplies my_atoi
-# (built from strings/companions/my_atoi.cpp); the library finds it when it is loaded.
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat > "$work/session.c" <<'C'
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# libsortsearch: read, quicksort, print and search six typed numbers
+# The program supplies my_atoi (built from strings/companions/my_atoi.cpp); the library
+# finds it when it is loaded (i386).
+tour_work sort_search
+write_source "$work/session.c" <<'C'
 #include <stdio.h>
 #include <my_atoi.h>
 #include <sortsearch.h>
@@ -21,9 +17,9 @@ int main(void) {
     return 0;
 }
 C
-g++ -m32 -c -fno-exceptions -fno-rtti -Iinclude -Istrings/include strings/companions/my_atoi.cpp \
-    -o "$work/my_atoi.o"
-$CC32 -I"$DIST/include/sort_search" -I"$DIST/include" -Istrings/include "$work/session.c" \
-    "$work/my_atoi.o" -L"$DIST/lib" -l:libsortsearch.so -Wl,-rpath,"$DIST/lib" -o "$work/session"
-echo "libsortsearch.so (i386), typing 6, then 42 -7 13 oops 0 99:"
-printf '6\n42\n-7\n13\noops\n0\n99\n' | $RUN32 "$work/session"
+companion 32 strings/companions/my_atoi.cpp "$work" -Istrings/include
+run "${cc32[@]}" -Idist/include/sort_search -Idist/include -Istrings/include "$work/session.c" \
+    "$work/my_atoi.o" -Ldist/lib -l:libsortsearch.so -Wl,-rpath,dist/lib -o "$work/session"
+type_in '6\n42\n-7\n13\noops\n0\n99\n' "${run32[@]}" "$work/session"
+notice "my_atoi reads \"oops\" as -1, its answer for anything not a number, so -1 is sorted with the rest;" \
+    "the searches answer an index of the sorted array, or -1"

@@ -1,12 +1,10 @@
-#!/usr/bin/env bash
-# Queue and stack: a C driver fills, wraps and drains a queue of libcqueue,
-# printing it with the cq_display_pic module (which takes isEmpty from the
-# library); a second one drives the stack display with the stack companions.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat > "$work/queue.c" <<'C'
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# the circular queue of ten slots, and the stack display
+# A C driver fills, wraps and drains a libcqueue queue, printing it with the
+# cq_display_pic module (which takes isEmpty from the library); a second one
+# drives the stack display with the stack companions (i386).
+tour_work queue
+write_source "$work/queue.c" <<'C'
 #include <stdio.h>
 #include <cqueue.h>
 static CQueue q = {{0}, -1, -1};
@@ -31,7 +29,10 @@ int main(void) {
     return 0;
 }
 C
-cat > "$work/stack.c" <<'C'
+run "${cc32[@]}" -no-pie -Idist/include/queue -Idist/include "$work/queue.c" dist/obj/cq_display_pic.o \
+    -Ldist/lib -l:libcqueue.so -Wl,-rpath,dist/lib -o "$work/queue"
+run "${run32[@]}" "$work/queue"
+write_source "$work/stack.c" <<'C'
 #include <stack.h>
 int main(void) {
     static Stack s = {{0}, -1};
@@ -41,15 +42,10 @@ int main(void) {
     return 0;
 }
 C
-echo "circular queue (libcqueue.so + cq_display_pic.o, i386):"
-$CC32 -no-pie -I"$DIST/include/queue" -I"$DIST/include" "$work/queue.c" "$DIST/obj/cq_display_pic.o" \
-    -L"$DIST/lib" -l:libcqueue.so -Wl,-rpath,"$DIST/lib" -o "$work/queue"
-$RUN32 "$work/queue"
-echo "stack display (stack_display_unit.o + the stack companions, i386):"
 for unit in isEmpty push; do
-    $CC32 -c -fno-exceptions -I"$DIST/include/queue" -I"$DIST/include" \
-        "queue/companions/$unit.cpp" -o "$work/$unit.o"
+    companion 32 "queue/companions/$unit.cpp" "$work" -Idist/include/queue -Idist/include
 done
-$CC32 -no-pie "$work/stack.c" -I"$DIST/include/queue" -I"$DIST/include" \
-    "$DIST/obj/stack_display_unit.o" "$work/isEmpty.o" "$work/push.o" -o "$work/stack"
-$RUN32 "$work/stack"
+run "${cc32[@]}" -no-pie "$work/stack.c" -Idist/include/queue -Idist/include \
+    dist/obj/stack_display_unit.o "$work/isEmpty.o" "$work/push.o" -o "$work/stack"
+run "${run32[@]}" "$work/stack"
+notice "after 3 out and 2 in, rear (1) is below front (3): the indexes wrap past slot 9"

@@ -1,11 +1,8 @@
-#!/usr/bin/env bash
-# Bit operations: a C driver calls a few operations of libbits and prints the
-# words in hexadecimal.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat > "$work/bits.c" <<'C'
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# libbits: a few of the seventeen operations on a 32-bit word
+# A C driver calls them and prints the words in hexadecimal (i386).
+tour_work bits
+write_source "$work/bits.c" <<'C'
 #include <stdio.h>
 #include <bitops.h>
 #define WORD(call) printf("%-36s = 0x%08x\n", #call, call)
@@ -19,11 +16,11 @@ int main(void) {
     WORD(odd_bit_toggle(0xffffffff));
     COUNT(cnt_leading_cleared_bits(0x00ff0000));
     COUNT(count_bit_set(0xf0f0));
-    bit_swap_two_nums(0x1, 0x0, 0, 0);
+    bit_swap_two_nums(0xfe, 0x10, 0, 4);
     return 0;
 }
 C
-echo "libbits.so (i386):"
-$CC32 -I"$DIST/include/bits" -I"$DIST/include" "$work/bits.c" \
-    -L"$DIST/lib" -l:libbits.so -Wl,-rpath,"$DIST/lib" -o "$work/bits"
-$RUN32 "$work/bits"
+run "${cc32[@]}" -Idist/include/bits -Idist/include "$work/bits.c" \
+    -Ldist/lib -l:libbits.so -Wl,-rpath,dist/lib -o "$work/bits"
+run "${run32[@]}" "$work/bits"
+notice "bit_swap_two_nums prints its own lines, in hex without 0x: fe is 0xfe, whose bit 0 took bit 4 of 0x10"

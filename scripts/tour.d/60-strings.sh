@@ -1,11 +1,9 @@
-#!/usr/bin/env bash
-# Strings and text tools: two primitives linked with the string library, the
-# word replacer on a scratch copy of a small text, and the digit summer.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-cat > "$work/prims.c" <<'C'
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# string primitives, the word replacer and the digit summer
+# Two primitives linked with the string library, the word replacer on a
+# scratch copy of a small text, and the digit summer (i386).
+tour_work strings
+write_source "$work/prims.c" <<'C'
 #include <stdio.h>
 #include <str_primitives.h>
 int main(void) {
@@ -16,18 +14,20 @@ int main(void) {
     return 0;
 }
 C
-echo "str_squeeze_unit.o + rem_sstr_unit.o + libstr.so (i386):"
-$CC32 -I"$DIST/include/strings" -I"$DIST/include" "$work/prims.c" \
-    "$DIST/obj/str_squeeze_unit.o" "$DIST/obj/rem_sstr_unit.o" \
-    -L"$DIST/lib" -l:libstr.so -Wl,-rpath,"$DIST/lib" -o "$work/prims"
-$RUN32 "$work/prims"
-
-echo "replace_word, cat -> dog in a scratch copy:"
+run "${cc32[@]}" -Idist/include/strings -Idist/include "$work/prims.c" \
+    dist/obj/str_squeeze_unit.o dist/obj/rem_sstr_unit.o \
+    -Ldist/lib -l:libstr.so -Wl,-rpath,dist/lib -o "$work/prims"
+run "${run32[@]}" "$work/prims"
 mkdir "$work/scratch"
-printf 'the cat sat\non the cat mat\n' > "$work/scratch/story.txt"
-(cd "$work/scratch" && printf 'story.txt\ncat\ndog\n' | $RUN32 "$DIST/bin/replace_word")
+printf 'the cat sat\non the cat mat\n' >"$work/scratch/story.txt"
+run cat "$work/scratch/story.txt"
+(
+    cd "$work/scratch" || exit
+    echo "\$ cd $work/scratch"
+    type_in 'story.txt\ncat\ndog\n' "${run32[@]}" ../../../../dist/bin/replace_word
+)
 echo
-cat "$work/scratch/story.txt"
-
-echo "digitsum on 'a1b2c3':"
-printf 'a1b2c3\n' | $RUN32 "$DIST/bin/digitsum"
+run cat "$work/scratch/story.txt"
+run ls "$work/scratch"
+type_in 'a1b2c3\n' "${run32[@]}" dist/bin/digitsum
+notice "replace_word rewrote story.txt in place through temp.txt, which is gone afterwards"

@@ -1,26 +1,13 @@
-#!/usr/bin/env bash
-# Red-black tree and sudoku validators. Insertion runs on the staged x86-64
-# modules, removal on the staged i386 fix-up; the caller's side of the tree
-# (search, rotations, printer, ...) is built from its companion sources.
-# The three i386 validator modules then link into one program and share its grid.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# red-black insertion and removal, then the three sudoku validators
+# Insertion runs on the staged x86-64 modules, removal on the staged i386
+# fix-up; the caller's side of the tree (search, rotations, printer, ...) is
+# built from its companion sources. The three i386 validator modules then
+# link into one program and share its grid.
+tour_work rbtree-sudoku
 rb=DS/Assignments/Assignment2/RBTree
-inc=(-I"$DIST/include/rbtree" -I"$DIST/include" -I"$rb/companions")
-
-# companions <cc> <out dir> <sources...>: compile C++ units without the C++ runtime.
-companions() {
-    local cc=$1 out=$2
-    shift 2
-    mkdir -p "$out"
-    for src in "$@"; do
-        $cc -std=c++20 -fno-exceptions -fno-rtti -fno-pie "${inc[@]}" -I"$rb/src" \
-            -c "$src" -o "$out/$(basename "$src" .cpp).o"
-    done
-}
-
-cat > "$work/insert.c" <<'C'
+inc=(-Idist/include/rbtree -Idist/include -I"$rb/companions")
+write_source "$work/insert.c" <<'C'
 #include <stdio.h>
 #include <rb_tree.h>
 int main(void) {
@@ -37,7 +24,13 @@ int main(void) {
     return 0;
 }
 C
-cat > "$work/remove.c" <<'C'
+for unit in search_node rotate_left rotate_right rb_new_node rb_print rb_free; do
+    companion 64 "$rb/companions/$unit.cpp" "$work/c64" "${inc[@]}" -I"$rb/src"
+done
+run gcc -no-pie "${inc[@]}" "$work/insert.c" dist/obj/bst_insert_unit.o dist/obj/rb_insert_fix.o \
+    "$work"/c64/*.o -o "$work/insert"
+run "$work/insert"
+write_source "$work/remove.c" <<'C'
 #include <stdio.h>
 #include <rb_tree.h>
 int main(void) {
@@ -54,19 +47,13 @@ int main(void) {
     return 0;
 }
 C
-echo "red-black tree, key + R/B, children in parentheses (bst_insert_unit.o + rb_insert_fix.o, x86-64):"
-companions gcc "$work/c64" "$rb"/companions/{search_node,rotate_left,rotate_right,rb_new_node,rb_print,rb_free}.cpp
-gcc -no-pie "${inc[@]}" "$work/insert.c" "$DIST/obj/bst_insert_unit.o" "$DIST/obj/rb_insert_fix.o" \
-    "$work"/c64/*.o -o "$work/insert"
-"$work/insert"
-echo "removals (rb_delete_fix.o, i386):"
-companions "$CC32" "$work/c32" "$rb"/companions/*.cpp "$rb/src/BST_insert_node.cpp" \
-    "$rb/src/fix_insert_violations.cpp"
-$CC32 -no-pie "${inc[@]}" "$work/remove.c" "$DIST/obj/rb_delete_fix.o" "$work"/c32/*.o \
+for src in "$rb"/companions/*.cpp "$rb/src/BST_insert_node.cpp" "$rb/src/fix_insert_violations.cpp"; do
+    companion 32 "$src" "$work/c32" "${inc[@]}" -I"$rb/src"
+done
+run "${cc32[@]}" -no-pie "${inc[@]}" "$work/remove.c" dist/obj/rb_delete_fix.o "$work"/c32/*.o \
     -o "$work/remove"
-$RUN32 "$work/remove"
-
-cat > "$work/sudoku.c" <<'C'
+run "${run32[@]}" "$work/remove"
+write_source "$work/sudoku.c" <<'C'
 #include <stdio.h>
 #include <sudoku.h>
 static const int solved[9][9] = {
@@ -96,8 +83,8 @@ int main(void) {
     return 0;
 }
 C
-echo "sudoku validators (validate_{row,column,submatrix}_unit.o, i386, one shared grid):"
-$CC32 -no-pie -I"$DIST/include/sudoku" -I"$DIST/include" "$work/sudoku.c" \
-    "$DIST/obj/validate_row_unit.o" "$DIST/obj/validate_column_unit.o" \
-    "$DIST/obj/validate_submatrix_unit.o" -o "$work/sudoku"
-$RUN32 "$work/sudoku"
+run "${cc32[@]}" -no-pie -Idist/include/sudoku -Idist/include "$work/sudoku.c" \
+    dist/obj/validate_row_unit.o dist/obj/validate_column_unit.o \
+    dist/obj/validate_submatrix_unit.o -o "$work/sudoku"
+run "${run32[@]}" "$work/sudoku"
+notice "inserting 10 20 30 in order rotates once and 20 becomes the root, black with two red children"

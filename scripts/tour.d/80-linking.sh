@@ -1,27 +1,20 @@
-#!/usr/bin/env bash
-# Linking and loading demos: every demo program once, what libsumdiff exports
-# and what sum_module_unit still needs, the extern-variable modules linked
-# with a small driver, and the spin loops, bounded (a debugger ends one, a
-# timeout the other).
-set -euo pipefail
-cd "$(dirname "$0")/../.."
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-bin="$DIST/bin"
-
+# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# the linking and loading demos, and what nm and readelf say about them
+# Every demo program once, what libsumdiff exports and what sum_module_unit
+# still needs, the extern-variable modules linked with a small driver, and
+# the spin loops, bounded (a debugger ends one where it can, a timeout the
+# other).
+tour_work linking
 for demo in sumdemo callbackdemo strcpydemo constdemo; do
-    echo "\$ $demo"
-    $RUN32 "$bin/$demo"
+    run "${run32[@]}" "dist/bin/$demo"
 done
-echo "\$ echo | piddemo   (its process identifier masked, as it changes every run)"
-echo | $RUN32 "$bin/piddemo" | sed 's/^PID = [0-9]*$/PID = <pid>/'
-
-echo "libsumdiff.so exports:     $(nm -D --defined-only "$DIST/lib/libsumdiff.so" | awk '{print $3}' | xargs)"
-echo "sum_module_unit.o defines: $(nm --defined-only "$DIST/obj/sum_module_unit.o" | awk '$2 ~ /[A-Z]/ {print $3}' | xargs)"
-echo "sum_module_unit.o needs:   $(nm --undefined-only "$DIST/obj/sum_module_unit.o" | awk '{print $2}' | xargs)"
-echo "strcpydemo needs at load:  $(readelf -d "$bin/strcpydemo" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p' | xargs)"
-
-cat > "$work/driver.c" <<'C'
+echo "\$ echo | ${run32[*]:+${run32[*]} }dist/bin/piddemo   # the process identifier masked: it changes every run"
+echo | "${run32[@]}" dist/bin/piddemo | sed 's/^PID = [0-9]*$/PID = <pid>/'
+run nm -D --defined-only dist/lib/libsumdiff.so
+run nm dist/obj/sum_module_unit.o
+echo "\$ readelf -d dist/bin/strcpydemo | grep NEEDED"
+readelf -d dist/bin/strcpydemo | grep NEEDED
+write_source "$work/driver.c" <<'C'
 #include <stdio.h>
 int g_ivar2 = 7, e_ivar1 = 0;
 int fun(void);
@@ -34,20 +27,21 @@ int main(void) {
     return 0;
 }
 C
-$CC32 "$work/driver.c" "$DIST/obj/extern_var_reader.o" "$DIST/obj/extern_var_writer.o" \
+run "${cc32[@]}" "$work/driver.c" dist/obj/extern_var_reader.o dist/obj/extern_var_writer.o \
     -no-pie -o "$work/extern_vars"
-echo "extern_var_reader.o + extern_var_writer.o + driver: fun twice, fun1"
-$RUN32 "$work/extern_vars"
-echo "its two e_ivar1, the local one of extern_var_reader.o (b) and the driver's (B):"
+run "${run32[@]}" "$work/extern_vars"
+echo "\$ nm $work/extern_vars | grep ' e_ivar1\$'"
 nm "$work/extern_vars" | grep ' e_ivar1$'
-
 status=0
-timeout 0.5 $RUN32 "$bin/spindemo_load" || status=$?
-echo "spindemo_load, stopped by a timeout after 0.5 s: status $status"
-if [ -z "$RUN32" ] && command -v gdb >/dev/null; then
-    "$bin/spindemo_store" &
+echo "\$ timeout 0.5 ${run32[*]:+${run32[*]} }dist/bin/spindemo_load"
+timeout 0.5 "${run32[@]}" dist/bin/spindemo_load || status=$?
+echo "spindemo_load stopped by the timeout: status $status"
+if [ ${#run32[@]} -eq 0 ] && command -v gdb >/dev/null; then
+    echo "\$ dist/bin/spindemo_store &"
+    dist/bin/spindemo_store &
     pid=$!
     sleep 0.2
+    echo "\$ gdb -nx -batch -p \$! -x linking_demos/stop_spin.gdb"
     timeout 30 gdb -nx -batch -p "$pid" -x linking_demos/stop_spin.gdb >/dev/null 2>&1 || true
     # Bounded even if the debugger could not attach.
     for _ in $(seq 50); do
@@ -57,9 +51,11 @@ if [ -z "$RUN32" ] && command -v gdb >/dev/null; then
     kill "$pid" 2>/dev/null || true
     status=0
     wait "$pid" || status=$?
-    echo "spindemo_store, g_var set to 42 by gdb: status $status"
+    echo "spindemo_store ended after gdb set g_var to 42: status $status"
 else
     status=0
-    timeout 0.5 $RUN32 "$bin/spindemo_store" || status=$?
-    echo "spindemo_store, stopped by a timeout after 0.5 s (no native debugger here): status $status"
+    echo "\$ timeout 0.5 ${run32[*]:+${run32[*]} }dist/bin/spindemo_store   # no native debugger for i386 here"
+    timeout 0.5 "${run32[@]}" dist/bin/spindemo_store || status=$?
+    echo "spindemo_store stopped by the timeout: status $status"
 fi
+notice "extern_vars holds two e_ivar1: the reader's own local (b) and the driver's global (B)"

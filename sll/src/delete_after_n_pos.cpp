@@ -5,6 +5,7 @@
 // Releases the node right after position pos, 1 <= pos <= count - 1; the head
 // never changes. Other positions get "\nYour Position Is wrong"; an empty list
 // gets "\nList Is empty".
+// O(n): a whole count first, then a walk to pos.
 node *delete_after_n_pos(node *head, int pos) {
     if (!head) {
         std::fputs(list_is_empty, stdout);

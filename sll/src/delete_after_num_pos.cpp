@@ -6,6 +6,7 @@
 // changes. A missing value gets the line "\nNumber is Not Found In Linked
 // List", a value in the last node the line "\nDeletion Not Possible Becasue
 // Given Number is In last Node"; an empty list gets "\nList Is empty".
+// O(n): one walk until num.
 node *delete_after_num_pos(node *head, int num) {
     if (!head) {
         std::fputs(list_is_empty, stdout);

@@ -7,6 +7,7 @@
 // 10 30 40). Position 1 has no predecessor and is refused like the positions
 // out of range, with "\nYour Position Is wrong"; an empty list gets
 // "\nList Is empty".
+// O(n): a whole count first, then a walk to pos - 1.
 node *delete_before_n_pos(node *head, int pos) {
     if (!head) {
         std::fputs(list_is_empty, stdout);

@@ -8,6 +8,7 @@
 // becomes the head. The first node's own value is never compared: a value held
 // only there, or nowhere, gets the line "\nNumber is Not Found In Linked List";
 // an empty list gets "\nList Is empty".
+// O(n): one walk until the node before num.
 node *delete_before_num_pos(node *head, int num) {
     if (!head) {
         std::fputs(list_is_empty, stdout);

@@ -5,6 +5,7 @@
 
 // Releases the last node; a one-node list becomes empty. An empty list gets
 // "\nLinked List Is empty".
+// O(n): a walk to the last but one node.
 node *delete_end(node *head) {
     if (!head) {
         std::fputs("\nLinked List Is empty", stdout);

@@ -5,6 +5,7 @@
 // Releases the node at position pos, 1 <= pos <= count: position 1 through
 // delete_begin, the last position through delete_end. Other positions get
 // "\nYour Position Is wrong"; an empty list gets "\nList Is empty".
+// O(n): node_count walks the list up to twice, then a walk to pos - 1.
 node *delete_n_pos(node *head, int pos) {
     if (!head) {
         std::fputs(list_is_empty, stdout);

@@ -6,6 +6,7 @@
 // Releases the last but one node. A one-node list has none and stays as it
 // is; in a two-node list it is the first node, so the second becomes the head.
 // An empty list gets the line "\nLinked List Is Empty".
+// O(n): a walk to the node before the last but one.
 node *delete_penultimate_node(node *head) {
     if (!head) {
         std::puts(list_empty_line);

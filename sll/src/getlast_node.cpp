@@ -1,6 +1,7 @@
 #include "libsll.h"
 
 // The last node of the list; null for the empty list.
+// O(n): one walk to the end of the list.
 node *getlast_node(node *head) {
     if (!head)
         return nullptr;

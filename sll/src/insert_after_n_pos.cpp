@@ -7,6 +7,7 @@
 // becomes the head); a position of 0 or less on a non-empty list selects the
 // first node. Positions beyond the count, and negative positions on an empty
 // list, are refused with "\nSorry Your Given position Is Wrong.....".
+// O(n): node_count walks the list up to twice, then a walk to pos.
 node *insert_after_n_pos(node *head, int pos) {
     // The count is asked again at each test on purpose: on an empty list each
     // node_count call prints "Linked List is empty" once.

@@ -6,6 +6,7 @@
 // first node goes through insert_begin and yields the new head. A missing
 // value is reported with "Your number Not Found In Linked List" and nothing is
 // asked for.
+// O(n): one walk until num.
 node *insert_before_num_pos(node *head, int num) {
     node *prev = nullptr, *cur = head;
     while (cur && cur->data != num) {

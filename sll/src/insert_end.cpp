@@ -2,6 +2,7 @@
 
 // Adds a typed node after the last node. An empty list gets the new node as
 // its head.
+// O(n): getlast_node walks the whole list.
 node *insert_end(node *head) {
     node *fresh = create_node();
     if (!fresh)

@@ -2,6 +2,7 @@
 
 #include "midpoint.h"
 
+// O(log n) on a sorted range.
 int binary_search(const int *arr, int low, int high, int key) {
     if (low > high)
         return -1;

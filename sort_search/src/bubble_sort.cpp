@@ -1,5 +1,6 @@
 #include <sortsearch.h>
 
+// O(n^2) comparisons on every input.
 void bubble_sort(int *arr, int count) {
     if (count < 2)
         return;

@@ -1,5 +1,6 @@
 #include <sortsearch.h>
 
+// O(n^2); O(n) on sorted input, one comparison per element.
 void insertion_sort(int *arr, int count) {
     // Invariant: [0, i) is sorted; element i moves down past every larger one.
     for (int i = 1; i < count; ++i) {

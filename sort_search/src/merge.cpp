@@ -51,6 +51,7 @@ void merge_runs(int *arr, int low, int mid, int high, int *scratch) {
 
 } // namespace
 
+// O(high - low + 1) time; scratch for the left run (heap beyond 256 values).
 void merge(int *arr, int low, int mid, int high) {
     if (mid < low || mid >= high)
         return; // one of the runs is empty: nothing to merge

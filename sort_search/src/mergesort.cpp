@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+// O(n log n) on every input; recursion depth about log2 n; each merge copies its left run.
 void mergesort(int *arr, int low, int high) {
     if (low >= high)
         return;

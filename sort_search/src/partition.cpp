@@ -1,5 +1,6 @@
 #include <sortsearch.h>
 
+// O(high - low + 1): one pass over the range.
 int partition(int *arr, int low, int high) {
     if (low >= high)
         return low; // zero or one element: already in place

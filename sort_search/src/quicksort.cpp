@@ -92,6 +92,7 @@ void sort_smaller_first(int *arr, int low, int high) {
 
 } // namespace
 
+// O(n log n) expected; O(n^2) on sorted, reversed or few-distinct input.
 void quicksort(int *arr, int low, int high) {
     PendingRanges pending;
     pending_init(&pending);

@@ -1,5 +1,6 @@
 #include <sortsearch.h>
 
+// O(n^2) comparisons on every input, n - 1 exchanges.
 void selection_sort(int *arr, int count) {
     if (count < 2)
         return;

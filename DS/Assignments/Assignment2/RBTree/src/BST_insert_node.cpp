@@ -2,6 +2,7 @@
 
 // Recursive descent; every level stores back the link it went down through,
 // so the bottom level's result (the new node) lands in the null link.
+// O(h): one path from the root, h the height.
 RBNode *BST_insert_node(RBNode *root, RBNode *node) {
     if (!root)
         return node;

@@ -104,6 +104,7 @@ RBNode *take_out(RBNode *root, RBNode *parent, RBNode *n, RBNode *repl) {
 
 } // namespace
 
+// O(log^2 n): up to log n steps up, each finding parents by search_node from the root.
 RBNode *fix_delete_violations(RBNode *root, RBNode *node) {
     if (!node)
         return root;

@@ -19,6 +19,7 @@
  *      /                    \
  *     n                      U
  */
+// O(log^2 n): up to log n recolourings, each finding parents by search_node from the root.
 RBNode *fix_insert_violations(RBNode *root, RBNode *node) {
     // Guard for a malformed call: no node, or one that is not in the tree.
     if (!node)

@@ -1,0 +1,82 @@
+# shellcheck shell=bash
+# What every piece of the tour shares: its work directory, the one compile
+# line for companion units, and the three kinds of line a learner reads:
+#
+#   $ COMMAND          a command, shown before it runs, exactly as it runs
+#                      (from the repository's root, so it can be replayed)
+#     typed> TEXT      a line typed at the program's prompts (fed on its
+#                      standard input, which a terminal would have echoed)
+#   notice: TEXT       what to look at in the output just shown
+#
+# Sourced by scripts/tour.sh before each piece; the variables below come from
+# there: TOUR_WORK (where work directories go), TOUR_PIECE (the piece's
+# name), and the arrays cc32 (the 32-bit compiler) and run32 (empty, or the
+# emulator where the kernel cannot run i386 programs). Paths are relative to
+# the repository's root: dist/ holds the staged deliverables.
+
+# tour_work NAME: a fresh, empty work directory for one piece; sets $work.
+tour_work() {
+    work="$TOUR_WORK/$1"
+    rm -rf "$work"
+    mkdir -p "$work"
+}
+
+# shown WORD...: the words as a shell line; a word with characters the
+# shell would read specially is put in single quotes.
+shown() {
+    local line="" word
+    for word in "$@"; do
+        case $word in
+        *[!A-Za-z0-9_./=:,+@%-]* | "") word="'${word//\'/\'\\\'\'}'" ;;
+        esac
+        line+=" $word"
+    done
+    echo "${line# }"
+}
+
+# run COMMAND...: echo the command, then run it.
+run() {
+    echo "\$ $(shown "$@")"
+    "$@"
+}
+
+# type_in TEXT COMMAND...: run the command with TEXT on its standard input,
+# as the replayable pipe `printf 'TEXT' | COMMAND`, then show each typed
+# line. TEXT uses printf's escapes ('CAT\n1\n'); a last line without "\n"
+# is typed without Enter.
+type_in() {
+    local text=$1
+    shift
+    echo "\$ printf '$text' | $(shown "$@")"
+    printf '%b' "$text" | sed 's/^/  typed> /'
+    case $text in
+    *'\n') ;;
+    *) echo ;;
+    esac
+    printf '%b' "$text" | "$@"
+}
+
+# notice TEXT...: the one line that says what to look at.
+notice() {
+    echo "notice: $*"
+}
+
+# write_source FILE: save standard input (a here-document in the piece) as
+# the source file FILE and say so; the source stays readable in the piece.
+write_source() {
+    cat >"$1"
+    echo "\$ cat > $1   # $(wc -l <"$1") lines, see scripts/tour.d/$TOUR_PIECE.sh"
+}
+
+# companion 32|64 SOURCE OUTDIR [FLAGS...]: compile one companion unit,
+# written in C++ like the deliverables, into OUTDIR/UNIT.o, C-linkable and
+# without the C++ runtime.
+companion() {
+    local bits=$1 src=$2 out=$3
+    shift 3
+    local cc=(gcc)
+    [ "$bits" = 64 ] || cc=("${cc32[@]}")
+    mkdir -p "$out"
+    run "${cc[@]}" -x c++ -std=c++20 -fno-exceptions -fno-rtti -fno-pie -Iinclude "$@" \
+        -c "$src" -o "$out/$(basename "$src" .cpp).o"
+}
