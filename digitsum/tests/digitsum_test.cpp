@@ -77,6 +77,9 @@ TEST(DigitsumTerminal, RestOfALongLineNeverReachesTheShell) {
     // The shell would print SPILLED for the typed SPIL''LED.
     terminal.type(std::string(1100, '1') + "; echo SPIL''LED");
     terminal.enter();
+    // Wait for the program to end before typing the next command, so that a
+    // slow start (a sanitizer build) cannot put it on the program's input.
+    ASSERT_TRUE(terminal.wait_for("\nSum = 99\n")) << terminal.screen();
     terminal.type("echo DO''NE");
     terminal.enter();
     ASSERT_TRUE(terminal.wait_for("\nDONE")) << terminal.screen();
