@@ -2,7 +2,6 @@
 # every subsystem uses, staging into dist/ and the deliverable checks.
 include_guard(GLOBAL)
 include(GoogleTest)
-include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
 
 # --- Architecture of this tree ---------------------------------------------
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
@@ -10,6 +9,9 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
 else()
     set(COLLECTION_ARCH x86_64)
 endif()
+
+# Packaging reads the architecture above.
+include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
 
 # Only the plain trees stage; the sanitizer tree builds and tests alone.
 if(COLLECTION_SANITIZE)

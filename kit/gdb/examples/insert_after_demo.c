@@ -11,7 +11,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include <libsll.h>
+#include <singly_linked_list/libsll.h>
 
 // A new node holding value, linked to nothing; exits when memory runs out.
 static node *new_node(int value) {
