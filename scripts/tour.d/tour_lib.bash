@@ -61,6 +61,25 @@ notice() {
     echo "notice: $*"
 }
 
+# example i386|x86_64 NAME: build the example dist/examples/NAME.c for that
+# ABI through the examples' Makefile (which shows its compile line), then run
+# it with the lines of NAME.in typed at its prompts, as `make check` does.
+example() {
+    local abi=$1 name=$2
+    local prog=dist/examples/build/$abi/$name input=dist/examples/$name.in runner=()
+    [ "$abi" = x86_64 ] || runner=("${run32[@]}")
+    # A fresh build, so the compile line shows on every tour.
+    rm -f "$prog"
+    run make --no-print-directory -C dist/examples ABI="$abi" "build/$abi/$name"
+    if [ -s "$input" ]; then
+        echo "\$ $(shown "${runner[@]}" "$prog") < $input"
+        sed 's/^/  typed> /' "$input"
+        "${runner[@]}" "$prog" <"$input"
+    else
+        run "${runner[@]}" "$prog"
+    fi
+}
+
 # write_source FILE: save standard input (a here-document in the piece) as
 # the source file FILE and say so; the source stays readable in the piece.
 write_source() {
