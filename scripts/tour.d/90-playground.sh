@@ -29,4 +29,5 @@ play bits "set 0xF0" "invert 7 4"
 play sudoku "set 0 0 5" "set 0 1 5" "validate_row 0 0"
 echo
 run kit/playground/tests/acceptance.sh dist
-notice "TODO"
+notice "a bare insert_end reads its value from the next typed line, after \"Enter The Data:\";" \
+    "validate_row 0 0 returns 0 because row 0 holds 5 twice"

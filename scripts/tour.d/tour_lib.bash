@@ -66,11 +66,14 @@ notice() {
 # it with the lines of NAME.in typed at its prompts, as `make check` does.
 example() {
     local abi=$1 name=$2
-    local prog=dist/examples/build/$abi/$name input=dist/examples/$name.in runner=()
-    [ "$abi" = x86_64 ] || runner=("${run32[@]}")
+    local prog=dist/examples/build/$abi/$name input=dist/examples/$name.in runner=() cc=()
+    if [ "$abi" = i386 ]; then
+        runner=("${run32[@]}")
+        cc=(CC="${cc32[*]}")
+    fi
     # A fresh build, so the compile line shows on every tour.
     rm -f "$prog"
-    run make --no-print-directory -C dist/examples ABI="$abi" "build/$abi/$name"
+    run make --no-print-directory -C dist/examples ABI="$abi" "${cc[@]}" "build/$abi/$name"
     if [ -s "$input" ]; then
         echo "\$ $(shown "${runner[@]}" "$prog") < $input"
         sed 's/^/  typed> /' "$input"
