@@ -65,7 +65,6 @@ run32=()
 [ -z "$runner" ] || run32=("$runner")
 
 for p in "${chosen[@]}"; do
-    TOUR_PIECE=$(basename "$p" .sh)
     echo
     echo "################ $(piece_name "$p"): $(piece_topic "$p")"
     (

@@ -1,10 +1,9 @@
-# shellcheck shell=bash disable=SC2154 # work, cc32, run32: tour.sh and tour_lib.bash
+# shellcheck shell=bash disable=SC2154 # run32: tour.sh
 # the linking and loading demos, and what nm and readelf say about them
 # Every demo program once, what libsumdiff exports and what sum_module_unit
-# still needs, the extern-variable modules linked with a small driver, and
+# still needs, the extern-variable modules linked into the extern_vars example, and
 # the spin loops, bounded (a debugger ends one where it can, a timeout the
 # other).
-tour_work linking
 for demo in sumdemo callbackdemo strcpydemo constdemo; do
     run "${run32[@]}" "dist/bin/$demo"
 done
@@ -14,24 +13,9 @@ run nm -D --defined-only dist/lib/libsumdiff.so
 run nm dist/obj/sum_module_unit.o
 echo "\$ readelf -d dist/bin/strcpydemo | grep NEEDED"
 readelf -d dist/bin/strcpydemo | grep NEEDED
-write_source "$work/driver.c" <<'C'
-#include <stdio.h>
-int g_ivar2 = 7, e_ivar1 = 0;
-int fun(void);
-void fun1(void);
-int main(void) {
-    fun();
-    fun();
-    fun1();
-    printf("\ne_ivar1 = %d\n", e_ivar1);
-    return 0;
-}
-C
-run "${cc32[@]}" "$work/driver.c" dist/obj/extern_var_reader.o dist/obj/extern_var_writer.o \
-    -no-pie -o "$work/extern_vars"
-run "${run32[@]}" "$work/extern_vars"
-echo "\$ nm $work/extern_vars | grep ' e_ivar1\$'"
-nm "$work/extern_vars" | grep ' e_ivar1$'
+example i386 extern_vars
+echo "\$ nm dist/examples/build/i386/extern_vars | grep ' e_ivar1\$'"
+nm dist/examples/build/i386/extern_vars | grep ' e_ivar1$'
 status=0
 echo "\$ timeout 0.5 ${run32[*]:+${run32[*]} }dist/bin/spindemo_load"
 timeout 0.5 "${run32[@]}" dist/bin/spindemo_load || status=$?
@@ -58,4 +42,4 @@ else
     timeout 0.5 "${run32[@]}" dist/bin/spindemo_store || status=$?
     echo "spindemo_store stopped by the timeout: status $status"
 fi
-notice "extern_vars holds two e_ivar1: the reader's own local (b) and the driver's global (B)"
+notice "extern_vars holds two e_ivar1: the reader's own local (b) and the program's global (B)"

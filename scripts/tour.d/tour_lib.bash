@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# What every piece of the tour shares: its work directory, the one compile
-# line for companion units, and the three kinds of line a learner reads:
+# What every piece of the tour shares: its work directory, the way it builds
+# and runs an example, and the three kinds of line a learner reads:
 #
 #   $ COMMAND          a command, shown before it runs, exactly as it runs
 #                      (from the repository's root, so it can be replayed)
@@ -9,8 +9,8 @@
 #   notice: TEXT       what to look at in the output just shown
 #
 # Sourced by scripts/tour.sh before each piece; the variables below come from
-# there: TOUR_WORK (where work directories go), TOUR_PIECE (the piece's
-# name), and the arrays cc32 (the 32-bit compiler) and run32 (empty, or the
+# there: TOUR_WORK (where work directories go), and
+# the arrays cc32 (the 32-bit compiler) and run32 (empty, or the
 # emulator where the kernel cannot run i386 programs). Paths are relative to
 # the repository's root: dist/ holds the staged deliverables.
 
@@ -61,22 +61,24 @@ notice() {
     echo "notice: $*"
 }
 
-# write_source FILE: save standard input (a here-document in the piece) as
-# the source file FILE and say so; the source stays readable in the piece.
-write_source() {
-    cat >"$1"
-    echo "\$ cat > $1   # $(wc -l <"$1") lines, see scripts/tour.d/$TOUR_PIECE.sh"
-}
-
-# companion 32|64 SOURCE OUTDIR [FLAGS...]: compile one companion unit,
-# written in C++ like the deliverables, into OUTDIR/UNIT.o, C-linkable and
-# without the C++ runtime.
-companion() {
-    local bits=$1 src=$2 out=$3
-    shift 3
-    local cc=(gcc)
-    [ "$bits" = 64 ] || cc=("${cc32[@]}")
-    mkdir -p "$out"
-    run "${cc[@]}" -x c++ -std=c++20 -fno-exceptions -fno-rtti -fno-pie -Iinclude "$@" \
-        -c "$src" -o "$out/$(basename "$src" .cpp).o"
+# example i386|x86_64 NAME: build the example dist/examples/NAME.c for that
+# ABI through the examples' Makefile (which shows its compile line), then run
+# it with the lines of NAME.in typed at its prompts, as `make check` does.
+example() {
+    local abi=$1 name=$2
+    local prog=dist/examples/build/$abi/$name input=dist/examples/$name.in runner=() cc=()
+    if [ "$abi" = i386 ]; then
+        runner=("${run32[@]}")
+        cc=(CC="${cc32[*]}")
+    fi
+    # A fresh build, so the compile line shows on every tour.
+    rm -f "$prog"
+    run make --no-print-directory -C dist/examples ABI="$abi" "${cc[@]}" "build/$abi/$name"
+    if [ -s "$input" ]; then
+        echo "\$ $(shown "${runner[@]}" "$prog") < $input"
+        sed 's/^/  typed> /' "$input"
+        "${runner[@]}" "$prog" <"$input"
+    else
+        run "${runner[@]}" "$prog"
+    fi
 }
