@@ -82,7 +82,10 @@ TEST(DigitsumTerminal, RestOfALongLineNeverReachesTheShell) {
     ASSERT_TRUE(terminal.wait_for("\nSum = 99\n")) << terminal.screen();
     terminal.type("echo DO''NE");
     terminal.enter();
-    ASSERT_TRUE(terminal.wait_for("\nDONE")) << terminal.screen();
+    // The typed line shows DO''NE; only the shell's output reads DONE (it
+    // may follow the prompt on the same line when the typing was echoed
+    // before the prompt appeared).
+    ASSERT_TRUE(terminal.wait_for("DONE")) << terminal.screen();
     const std::string screen = terminal.screen();
     EXPECT_NE(screen.find("\nSum = 99\n"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("SPILLED"), std::string::npos) << screen;
