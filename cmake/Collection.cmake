@@ -130,6 +130,19 @@ function(collection_shared target)
         OUTPUT_NAME ${arg_OUTPUT_NAME}
         C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
         BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
+    # Without the units' local names (see _collection_discard_locals).
+    target_link_options(${target} PRIVATE -Wl,--discard-all)
+endfunction()
+
+# What a unit keeps to itself (a message array, a static helper) g++ names
+# with a mangled local symbol, such as _ZN12_GLOBAL__N_1L10empty_listE.
+# Libraries and modules are shipped without local symbols, so `nm` on one
+# shows its C operations and what it imports; the debug information still
+# names everything for gdb. Archives are rewritten after each build.
+function(_collection_discard_locals_in_archive target)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_OBJCOPY} --discard-all $<TARGET_FILE:${target}>
+        VERBATIM)
 endfunction()
 
 # collection_program(<target> OUTPUT_NAME <name> SOURCES <unit>... [INCLUDES <dir>...] [LIBS ...])
@@ -241,10 +254,22 @@ function(collection_deliverable name)
             set(file $<TARGET_FILE:${arg_TARGET}>)
             install(PROGRAMS ${file} DESTINATION ${prefix}bin RENAME ${name})
         else()
-            set(file $<TARGET_OBJECTS:${arg_TARGET}>)
-            install(FILES ${file} DESTINATION ${prefix}obj RENAME ${name}.o)
+            # The module as staged: the target's object without local names.
+            set(file ${CMAKE_BINARY_DIR}/staged_obj/${name}.o)
+            install(FILES ${file} DESTINATION ${prefix}obj)
         endif()
     endforeach()
+    if(arg_KIND MATCHES "object$")
+        add_custom_command(OUTPUT ${file}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/staged_obj
+            COMMAND ${CMAKE_OBJCOPY} --discard-all $<TARGET_OBJECTS:${arg_TARGET}> ${file}
+            DEPENDS $<TARGET_OBJECTS:${arg_TARGET}>
+            COMMENT "Staging object module ${name}.o"
+            VERBATIM)
+        add_custom_target(staged_module_${name} ALL DEPENDS ${file})
+        add_dependencies(staged_module_${name} ${arg_TARGET})
+        set_property(GLOBAL APPEND PROPERTY COLLECTION_STAGED_TARGETS staged_module_${name})
+    endif()
 
     # The official copy is checked as deliverable.<name>; a mirror copy of
     # the other ABI as deliverable.<arch>.<name>, with the same entry.

@@ -189,8 +189,10 @@ int main(int argc, char **argv) {
             undefined.insert(sym.name);
     }
     // A library or module exports its C operations only: a C++ name or a
-    // GNU_UNIQUE symbol means an internal helper leaked out of a unit.
-    if (e.kind != "program")
+    // GNU_UNIQUE symbol means an internal helper leaked out of a unit. It is
+    // shipped without local names either, so a mangled local name (a unit's
+    // message or static helper) means the file was not staged as shipped.
+    if (e.kind != "program") {
         for (const auto &sym : symbols) {
             if (!sym.global || !sym.defined)
                 continue;
@@ -199,6 +201,10 @@ int main(int argc, char **argv) {
             if (sym.binding == STB_GNU_UNIQUE)
                 problem("defines the GNU_UNIQUE symbol " + sym.name);
         }
+        for (const auto &sym : f.symtab)
+            if (!sym.global && sym.name.rfind("_Z", 0) == 0)
+                problem("carries the local C++ symbol " + sym.name);
+    }
     if (e.kind == "program") {
         Names all_defined = defined;
         for (const auto &sym : f.symtab)
