@@ -15,10 +15,12 @@ void kit_dot_list(FILE *out, const char *label, kit_list_kind kind, const kit_it
         return;
     }
     for (int i = 0; i < n; i++) {
-        if (kind == KIT_DLIST)
-            fprintf(out, "  n%d [label=\"%c\"];\n", i,
-                    items[i].value >= 32 && items[i].value <= 126 ? items[i].value : '?');
-        else
+        if (kind == KIT_DLIST) {
+            int c = items[i].value >= 32 && items[i].value <= 126 ? items[i].value : '?';
+            /* Inside a DOT string a quote or a backslash needs a backslash. */
+            const char *escape = c == '"' || c == '\\' ? "\\" : "";
+            fprintf(out, "  n%d [label=\"%s%c\"];\n", i, escape, c);
+        } else
             fprintf(out, "  n%d [label=\"%d\"];\n", i, items[i].value);
     }
     fputs("  label_node -> n0;\n", out);

@@ -26,6 +26,8 @@ const DotRow rows[] = {
     {"scll", "insert_begin\n1\ninsert_begin\n2\n", 3, 3},
     {"dcll", "i_at_end 1\ni_at_end 2\ni_at_end 3\n", 4, 7},
     {"dlist", "first_node 'a'\ninsert_after_num 1 'c'\ninsert_after_num 1 'b'\n", 4, 5},
+    // A quote and a backslash (92), which a DOT string must escape.
+    {"dlist", "first_node '\"'\ninsert_after_num 1 92\n", 3, 3},
     {"queue", "enqueue 1\nenqueue 2\nenqueue 3\n", 12, 12},
     {"stack", "push 1\npush 2\npush 3\n", 4, 3},
     {"rbtree", "insert 4\ninsert 2\ninsert 6\ninsert 1\ninsert 3\ninsert 5\ninsert 7\n", 8, 7},
