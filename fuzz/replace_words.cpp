@@ -1,9 +1,10 @@
 // replace_words against a model of the word replacer's rule: every whole
 // occurrence of the word, left to right, without overlap, the inserted text
-// never searched again. An occurrence is whole when neither neighbour is a
-// letter, a digit or an underscore. A replacement that would make the piece
-// longer than 999 characters is not made, nor is any after it. An empty word
-// matches nowhere. The piece sits in the tool's 1000-byte buffer, followed by
+// never searched again. An occurrence is whole when no letter, digit or
+// underscore touches one of its ends that is itself a letter, digit or
+// underscore. A replacement that would make the piece longer than 999
+// characters is not made, nor is any after it. An empty word matches
+// nowhere. The piece sits in the tool's 1000-byte buffer, followed by
 // guard bytes; the two words sit in buffers of their exact size.
 //
 // Input: the word to find, the replacement (each at most 99 bytes, ended by
@@ -25,9 +26,12 @@ bool word_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// An end of the word that is itself no word character needs no boundary
+// there ("-" in "a-b-c" is found twice).
 bool whole_at(const std::string &line, std::size_t at, std::size_t len) {
-    const bool left_free = at == 0 || !word_char(line[at - 1]);
-    const bool right_free = at + len == line.size() || !word_char(line[at + len]);
+    const bool left_free = !word_char(line[at]) || at == 0 || !word_char(line[at - 1]);
+    const bool right_free =
+        !word_char(line[at + len - 1]) || at + len == line.size() || !word_char(line[at + len]);
     return left_free && right_free;
 }
 
