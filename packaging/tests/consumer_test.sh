@@ -5,7 +5,8 @@
 #
 #   consumer_test.sh <build tree> <abi> <step>
 #
-#   examples     make -C dist/examples ABI=<abi> check
+#   examples     make -C dist/examples ABI=<abi> check, and again once dist/
+#                is moved (the examples are built again against it)
 #   libraries    a client of each shared library, built through pkg-config
 #                alone and run from another directory, prints what it should
 #   packages     every package's modules and whole companion archives link
@@ -44,6 +45,11 @@ fail() {
 case $step in
 examples)
     make -s -C "$dist/examples" ABI="$abi" check
+    # Moved after its examples were built, dist/ builds them again against
+    # itself: the old place is gone, and every example still passes.
+    mv "$dist" "$work/moved"
+    make -s -C "$work/moved/examples" ABI="$abi" check
+    mv "$work/moved" "$dist"
     ;;
 
 libraries)
