@@ -130,19 +130,38 @@ function(collection_shared target)
         OUTPUT_NAME ${arg_OUTPUT_NAME}
         C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
         BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
-    # Without the units' local names (see _collection_discard_locals).
+    # Without the units' local names (see "Local names" below).
     target_link_options(${target} PRIVATE -Wl,--discard-all)
 endfunction()
 
-# What a unit keeps to itself (a message array, a static helper) g++ names
-# with a mangled local symbol, such as _ZN12_GLOBAL__N_1L10empty_listE.
-# Libraries and modules are shipped without local symbols, so `nm` on one
-# shows its C operations and what it imports; the debug information still
-# names everything for gdb. Archives are rewritten after each build.
+# Local names. What a unit keeps to itself (a message array, a static helper)
+# g++ names with a mangled local symbol, such as
+# _ZN12_GLOBAL__N_1L10empty_listE. Libraries, modules and archives are
+# shipped without local symbols, so `nm` on one shows its C operations and
+# what it imports; the debug information still names everything for gdb.
+# A shared library is linked with --discard-all (collection_shared); the two
+# helpers below do the same for an archive and an object module.
+
+# _collection_discard_locals_in_archive(<static library target>)
+# Rewrites the archive after each build.
 function(_collection_discard_locals_in_archive target)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_OBJCOPY} --discard-all $<TARGET_FILE:${target}>
         VERBATIM)
+endfunction()
+
+# collection_staged_object(<custom target> <object target> <file>)
+# <file>: the one object of <object target> without local symbols, made by
+# <custom target> in every build.
+function(collection_staged_object name target file)
+    get_filename_component(dir ${file} DIRECTORY)
+    add_custom_command(OUTPUT ${file}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+        COMMAND ${CMAKE_OBJCOPY} --discard-all $<TARGET_OBJECTS:${target}> ${file}
+        DEPENDS $<TARGET_OBJECTS:${target}>
+        VERBATIM)
+    add_custom_target(${name} ALL DEPENDS ${file})
+    add_dependencies(${name} ${target})
 endfunction()
 
 # collection_program(<target> OUTPUT_NAME <name> SOURCES <unit>... [INCLUDES <dir>...] [LIBS ...])
@@ -260,14 +279,7 @@ function(collection_deliverable name)
         endif()
     endforeach()
     if(arg_KIND MATCHES "object$")
-        add_custom_command(OUTPUT ${file}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/staged_obj
-            COMMAND ${CMAKE_OBJCOPY} --discard-all $<TARGET_OBJECTS:${arg_TARGET}> ${file}
-            DEPENDS $<TARGET_OBJECTS:${arg_TARGET}>
-            COMMENT "Staging object module ${name}.o"
-            VERBATIM)
-        add_custom_target(staged_module_${name} ALL DEPENDS ${file})
-        add_dependencies(staged_module_${name} ${arg_TARGET})
+        collection_staged_object(staged_module_${name} ${arg_TARGET} ${file})
         set_property(GLOBAL APPEND PROPERTY COLLECTION_STAGED_TARGETS staged_module_${name})
     endif()
 

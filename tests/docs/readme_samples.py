@@ -24,7 +24,7 @@ SAMPLE = re.compile(r"^    \$ (printf .*\| dist/bin/playground ([a-z]+)\b.*)$")
 
 
 def samples(path):
-    """Yields (line number, command, structure, shown lines or None for all)."""
+    """Yields (line number, command, structure, the lines shown under it)."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     i = 0
@@ -35,19 +35,16 @@ def samples(path):
             continue
         start = i + 1
         i += 1
+        # The block's lines, with the blank lines inside it (not after it).
         shown = []
-        while i < len(lines) and lines[i].startswith("    ") and not SAMPLE.match(lines[i]):
+        while i < len(lines) and not SAMPLE.match(lines[i]):
+            inside = lines[i].startswith("    ")
+            blank_inside = lines[i] == "" and i + 1 < len(lines) \
+                and lines[i + 1].startswith("    ") and not SAMPLE.match(lines[i + 1])
+            if not inside and not blank_inside:
+                break
             shown.append(lines[i][4:])
             i += 1
-        # A blank line inside the block belongs to the output only when the
-        # block goes on after it.
-        while i < len(lines) and lines[i] == "" and i + 1 < len(lines) \
-                and lines[i + 1].startswith("    ") and not SAMPLE.match(lines[i + 1]):
-            shown.append("")
-            i += 1
-            while i < len(lines) and lines[i].startswith("    ") and not SAMPLE.match(lines[i]):
-                shown.append(lines[i][4:])
-                i += 1
         yield start, match.group(1), match.group(2), shown
 
 
