@@ -85,6 +85,10 @@ enum { KIT_LINE_MAX = 1024, KIT_MAX_WORDS = 100 };
  * line longer than KIT_LINE_MAX - 1 characters (the rest of it is skipped). */
 int kit_read_line(FILE *in, char *line);
 
+/* On a terminal, after an operation: drops the line break that a value
+ * read with scanf left waiting. */
+void kit_drop_line_end(void);
+
 /* Splits line in place at blanks and tabs; returns the number of words. */
 int kit_split_words(char *line, char **words, int max_words);
 

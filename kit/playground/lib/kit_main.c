@@ -199,6 +199,8 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
                 cmd = &driver->commands[number - 1];
             if (cmd) {
                 go_on = run_command(driver, cmd, words, count, on_terminal);
+                if (on_terminal)
+                    kit_drop_line_end();
             } else {
                 char message[KIT_LINE_MAX + 64];
                 snprintf(message, sizeof message, "%s: unknown command (? lists the commands)",

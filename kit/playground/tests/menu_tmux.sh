@@ -24,6 +24,10 @@ send 1
 wait_for "Enter The Data:" 2
 send 7
 wait_for "head -> [7] -> [5] -> NULL"
+# The line break after a value typed at the library's prompt is not read as
+# an empty command (which would show the prompt twice on one line).
+sleep 0.5
+screen | grep -qF "sll> sll>" && fail "a second prompt after a typed value"
 
 send "?"
 wait_for "? shows this menu" 2
