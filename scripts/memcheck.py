@@ -22,8 +22,6 @@ import subprocess
 import sys
 import time
 
-ERROR_STATUS = 99  # --error-exitcode in cmake/Collection.cmake
-
 
 def dart_setting(build, key):
     with open(os.path.join(build, "DartConfiguration.tcl")) as f:
@@ -62,6 +60,14 @@ def planned_runs(build, pattern):
     return runs
 
 
+def error_status(options):
+    """The exit status valgrind gives a program in which it found an error."""
+    for option in options:
+        if option.startswith("--error-exitcode="):
+            return int(option.split("=", 1)[1])
+    return None
+
+
 def run_one(valgrind, options, logs, run):
     name, command, env, cwd, will_fail = run
     # One report per process: the test program and every program it starts.
@@ -81,7 +87,7 @@ def run_one(valgrind, options, logs, run):
     # valgrind's error status.
     passed = status == 0
     if will_fail and isinstance(status, int):
-        passed = status not in (0, ERROR_STATUS)
+        passed = status not in (0, error_status(options))
     return name, passed, status, output, time.monotonic() - start, log
 
 

@@ -10,25 +10,13 @@
 #
 # Needs the x86_64 tree (cmake --preset x86_64), Google Benchmark
 # (libbenchmark-dev, installed by scripts/setup.sh), python3 and gnuplot,
-# which only this script uses: it installs gnuplot-nox when it may
-# (root, or sudo), otherwise it says how.
+# which only this script uses: it asks scripts/setup.sh plots for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/plots
 mkdir -p "$out"
 
-if ! command -v gnuplot >/dev/null; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    if [ -z "$sudo" ] || command -v sudo >/dev/null; then
-        echo "plots: installing gnuplot-nox"
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-            gnuplot-nox >/dev/null
-    else
-        echo "plots: gnuplot is missing; install it with: apt-get install gnuplot-nox" >&2
-        exit 1
-    fi
-fi
+command -v gnuplot >/dev/null || scripts/setup.sh plots
 
 if [ "${1:-}" != --replot ]; then
     cmake --build build/x86_64 --target sortsearch_bench bits_bench

@@ -7,13 +7,15 @@
 #                           debug symbols for the memcheck run of the i386 tree
 #   scripts/setup.sh fuzz   also clang and its libFuzzer runtime, for
 #                           scripts/fuzz.sh
+#   scripts/setup.sh plots  also gnuplot, for scripts/plots.sh
 set -euo pipefail
 
 packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb
           qemu-user valgrind libc6-dbg:i386 python3 pkgconf graphviz tmux)
-if [ "${1:-}" = fuzz ]; then
-    packages+=(clang libclang-rt-dev)
-fi
+case ${1:-} in
+fuzz) packages+=(clang libclang-rt-dev) ;;
+plots) packages+=(gnuplot-nox) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -24,7 +24,7 @@ count() {
     total=$((total + $(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")))
 }
 
-for tree in x86_64 i386 sanitize; do
+for tree in "${runs[@]}"; do
     echo "=== $tree ==="
     log="build/$tree-test.log"
     mkdir -p build
