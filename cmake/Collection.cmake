@@ -217,11 +217,7 @@ function(_collection_header_test path)
     set(unit ${CMAKE_BINARY_DIR}/header_units/${path})
     file(WRITE ${unit}.c "#include <${path}>\n")
     file(WRITE ${unit}.cpp "#include <${path}>\n")
-    set(abi "")
-    if(COLLECTION_ARCH STREQUAL "i386")
-        set(abi -m32)
-    endif()
-    set(common ${abi} -fsyntax-only -Wall -Wextra -Werror -pedantic-errors
+    set(common ${COLLECTION_ABI_FLAGS} -fsyntax-only -Wall -Wextra -Werror -pedantic-errors
                -I${COLLECTION_INCLUDE_ROOT})
     add_test(NAME header.${path}.c99
              COMMAND ${CMAKE_C_COMPILER} -std=c99 ${common} ${unit}.c)

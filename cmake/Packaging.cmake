@@ -129,11 +129,6 @@ function(_collection_cmake_package)
     get_property(targets GLOBAL PROPERTY COLLECTION_CMAKE_TARGETS)
     get_property(packages GLOBAL PROPERTY COLLECTION_PACKAGES)
     string(JOIN " " package_list ${packages})
-    if(COLLECTION_ARCH STREQUAL "i386")
-        set(pointer_size 4)
-    else()
-        set(pointer_size 8)
-    endif()
     file(WRITE ${COLLECTION_CMAKE_PACKAGE_DIR}/StudyCollectionConfig.cmake
 "# The study collection for ${COLLECTION_ARCH}, found from this file's own place
 # (dist/${COLLECTION_ARCH}/lib/cmake/StudyCollection/).
@@ -154,7 +149,7 @@ unset(_sc_include)
 "# Suitable only for a project of the same ABI (${COLLECTION_ARCH}), so that
 # find_package, given both dist/i386 and dist/x86_64, takes the right one.
 set(PACKAGE_VERSION 1.0)
-if(NOT CMAKE_SIZEOF_VOID_P EQUAL ${pointer_size})
+if(NOT CMAKE_SIZEOF_VOID_P EQUAL ${CMAKE_SIZEOF_VOID_P})
     set(PACKAGE_VERSION \"1.0 (${COLLECTION_ARCH})\")
     set(PACKAGE_VERSION_UNSUITABLE TRUE)
 elseif(NOT PACKAGE_FIND_VERSION OR PACKAGE_FIND_VERSION VERSION_LESS_EQUAL PACKAGE_VERSION)
