@@ -97,6 +97,10 @@ bool emulated() {
     return std::strlen(COLLECTION_EMULATOR) > 0;
 }
 
+std::string program_command(const std::string &program) {
+    return emulated() ? std::string(COLLECTION_EMULATOR) + " " + program : program;
+}
+
 RunResult run(const std::string &program, const std::vector<std::string> &args,
               const std::string &input, const std::string &cwd) {
     return run_with(RunOptions{}, program, args, input, cwd);

@@ -5,10 +5,6 @@
 #include <thread>
 #include <unistd.h>
 
-#ifndef COLLECTION_EMULATOR
-#define COLLECTION_EMULATOR ""
-#endif
-
 namespace harness {
 
 namespace {
@@ -54,11 +50,6 @@ bool Terminal::wait_for(const std::string &text, int seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
-}
-
-std::string program_command(const std::string &program) {
-    const std::string emulator = COLLECTION_EMULATOR;
-    return emulator.empty() ? program : emulator + " " + program;
 }
 
 } // namespace harness

@@ -2,7 +2,6 @@
 // gives one node per element and one edge per link.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 #include <sstream>
 
@@ -46,15 +45,7 @@ int count_lines(const std::string &text, const std::string &start) {
 }
 
 std::string graphviz_plain(const std::string &path) {
-    std::string command = "dot -Tplain " + path + " 2>&1";
-    std::FILE *pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    if (pipe)
-        pclose(pipe);
-    return out;
+    return harness::host_output("dot -Tplain " + path + " 2>&1");
 }
 
 TEST(PlaygroundDot, GraphvizReadsEveryStructure) {
