@@ -12,8 +12,7 @@ static unsigned x;
 static unsigned touched; /* the bits the last operation worked on */
 
 static void draw(FILE *out) {
-    kit_draw_word(out, "x", x);
-    kit_draw_word_marks(out, "x", touched);
+    kit_draw_word(out, "x", x, touched);
 }
 
 /* DOT: one node per bit, bit 31 first, the 1 bits filled. */
@@ -47,8 +46,7 @@ static unsigned bit(long long i) {
 /* Shows x before the operation, stores its result and what it touched. */
 static void update(unsigned result, unsigned mask) {
     touched = mask;
-    kit_draw_word(stdout, "was", x);
-    kit_draw_word_marks(stdout, "was", mask);
+    kit_draw_word(stdout, "was", x, mask);
     x = result;
 }
 
@@ -62,10 +60,8 @@ static int run_set(const long long *v, int n) {
 static int run_bit_copy(const long long *v, int n) {
     (void)n;
     unsigned a = (unsigned)v[0], b = (unsigned)v[1];
-    kit_draw_word(stdout, "a", a);
-    kit_draw_word_marks(stdout, "a", field(v[3], v[2]));
-    kit_draw_word(stdout, "b", b);
-    kit_draw_word_marks(stdout, "b", field(v[4], v[2]));
+    kit_draw_word(stdout, "a", a, field(v[3], v[2]));
+    kit_draw_word(stdout, "b", b, field(v[4], v[2]));
     x = bit_copy(a, b, (int)v[2], (int)v[3], (int)v[4]);
     touched = field(v[4], v[2]);
     return KIT_DONE;

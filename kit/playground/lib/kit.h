@@ -150,10 +150,9 @@ void kit_draw_queue(FILE *out, const char *label, int front, int rear, const int
 /* The stack from its bottom up to index top. */
 void kit_draw_stack(FILE *out, const char *label, int top, const int *items);
 
-/* A 32-bit word in hex and in binary grouped by 4. */
-void kit_draw_word(FILE *out, const char *label, unsigned word);
-/* The line under such a word marking the bits of mask with '^'. */
-void kit_draw_word_marks(FILE *out, const char *label, unsigned mask);
+/* A 32-bit word in hex and in binary grouped by 4, and under it, when mask
+ * is not 0, a line marking the bits of mask with '^'. */
+void kit_draw_word(FILE *out, const char *label, unsigned word, unsigned mask);
 
 /* A tree in pre-order: node i has key, colour and the indexes of its
  * children (-1 when missing); node 0 is the root. */

@@ -84,7 +84,8 @@ std::string draw(const CaseBlock &c) {
         read_tree(words_of(input), &at, &nodes);
         kit_draw_tree(out, label, nodes.data(), static_cast<int>(nodes.size()));
     } else if (kind == "word") {
-        kit_draw_word(out, label, static_cast<unsigned>(std::strtoul(input.c_str(), nullptr, 16)));
+        kit_draw_word(out, label, static_cast<unsigned>(std::strtoul(input.c_str(), nullptr, 16)),
+                      0);
     } else {
         ADD_FAILURE() << "unknown kind " << kind;
     }
