@@ -5,6 +5,5 @@
 # closed pipe).
 run "${run32[@]}" dist/bin/elfinfo -h dist/bin/elfinfo
 echo
-echo "\$ ${run32[*]:+${run32[*]} }dist/bin/elfinfo -S dist/bin/elfinfo | sed -n 1,8p"
-"${run32[@]}" dist/bin/elfinfo -S dist/bin/elfinfo | sed -n 1,8p
+run_line "${run32[*]:+${run32[*]} }dist/bin/elfinfo -S dist/bin/elfinfo | sed -n 1,8p"
 notice "Class ELF32, Machine Intel 80386 and Type EXEC: the viewer is a 32-bit x86 program, linked without -pie"

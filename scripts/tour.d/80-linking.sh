@@ -11,11 +11,9 @@ echo "\$ echo | ${run32[*]:+${run32[*]} }dist/bin/piddemo   # the process identi
 echo | "${run32[@]}" dist/bin/piddemo | sed 's/^PID = [0-9]*$/PID = <pid>/'
 run nm -D --defined-only dist/lib/libsumdiff.so
 run nm dist/obj/sum_module_unit.o
-echo "\$ readelf -d dist/bin/strcpydemo | grep NEEDED"
-readelf -d dist/bin/strcpydemo | grep NEEDED
+run_line "readelf -d dist/bin/strcpydemo | grep NEEDED"
 example i386 extern_vars
-echo "\$ nm dist/examples/build/i386/extern_vars | grep ' e_ivar1\$'"
-nm dist/examples/build/i386/extern_vars | grep ' e_ivar1$'
+run_line "nm dist/examples/build/i386/extern_vars | grep ' e_ivar1\$'"
 status=0
 echo "\$ timeout 0.5 ${run32[*]:+${run32[*]} }dist/bin/spindemo_load"
 timeout 0.5 "${run32[@]}" dist/bin/spindemo_load || status=$?

@@ -40,6 +40,13 @@ run() {
     "$@"
 }
 
+# run_line LINE: echo a shell line (a pipeline), then run it as written.
+# Only for the pieces' own fixed lines.
+run_line() {
+    echo "\$ $1"
+    eval "$1"
+}
+
 # type_in TEXT COMMAND...: run the command with TEXT on its standard input,
 # as the replayable pipe `printf 'TEXT' | COMMAND`, then show each typed
 # line. TEXT uses printf's escapes ('CAT\n1\n'); a last line without "\n"
