@@ -130,34 +130,34 @@ function(collection_shared target)
         OUTPUT_NAME ${arg_OUTPUT_NAME}
         C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
         BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
-    # Without the units' local names (see "Local names" below).
-    target_link_options(${target} PRIVATE -Wl,--discard-all)
+    _collection_drop_cxx_locals(${target})
 endfunction()
 
-# Local names. What a unit keeps to itself (a message array, a static helper)
-# g++ names with a mangled local symbol, such as
+# Local C++ names. What a unit keeps to itself (a message array, a static
+# helper) g++ names with a mangled local symbol, such as
 # _ZN12_GLOBAL__N_1L10empty_listE. Libraries, modules and archives are
-# shipped without local symbols, so `nm` on one shows its C operations and
-# what it imports; the debug information still names everything for gdb.
-# A shared library is linked with --discard-all (collection_shared); the two
-# helpers below do the same for an archive and an object module.
+# shipped without those, so `nm` on one shows its C operations, what it
+# imports and the plain local names a lesson is about (extern_var_reader's
+# own e_ivar1); the debug information still names everything for gdb.
+set(COLLECTION_DROP_CXX_LOCALS
+    --discard-all --wildcard "--keep-symbol=[!_]*" "--keep-symbol=_[!Z]*")
 
-# _collection_discard_locals_in_archive(<static library target>)
-# Rewrites the archive after each build.
-function(_collection_discard_locals_in_archive target)
+# _collection_drop_cxx_locals(<shared or static library target>)
+# Rewrites the library after each build.
+function(_collection_drop_cxx_locals target)
     add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_OBJCOPY} --discard-all $<TARGET_FILE:${target}>
+        COMMAND ${CMAKE_OBJCOPY} ${COLLECTION_DROP_CXX_LOCALS} $<TARGET_FILE:${target}>
         VERBATIM)
 endfunction()
 
 # collection_staged_object(<custom target> <object target> <file>)
-# <file>: the one object of <object target> without local symbols, made by
+# <file>: the one object of <object target> without local C++ names, made by
 # <custom target> in every build.
 function(collection_staged_object name target file)
     get_filename_component(dir ${file} DIRECTORY)
     add_custom_command(OUTPUT ${file}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-        COMMAND ${CMAKE_OBJCOPY} --discard-all $<TARGET_OBJECTS:${target}> ${file}
+        COMMAND ${CMAKE_OBJCOPY} ${COLLECTION_DROP_CXX_LOCALS} $<TARGET_OBJECTS:${target}> ${file}
         DEPENDS $<TARGET_OBJECTS:${target}>
         VERBATIM)
     add_custom_target(${name} ALL DEPENDS ${file})

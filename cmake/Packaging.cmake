@@ -26,7 +26,7 @@ function(collection_companions name)
     add_library(${name} STATIC ${objects})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE C
                           ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
-    _collection_discard_locals_in_archive(${name})
+    _collection_drop_cxx_locals(${name})
     if(COLLECTION_STAGES)
         install(TARGETS ${name} ARCHIVE DESTINATION ${COLLECTION_ARCH}/lib)
     endif()
