@@ -13,7 +13,7 @@ run nm -D --defined-only dist/lib/libsumdiff.so
 run nm dist/obj/sum_module_unit.o
 run_line "readelf -d dist/bin/strcpydemo | grep NEEDED"
 example i386 extern_vars
-run_line "nm dist/examples/build/i386/extern_vars | grep ' e_ivar1\$'"
+run_line "nm $(example_program i386 extern_vars) | grep ' e_ivar1\$'"
 status=0
 echo "\$ timeout 0.5 ${run32[*]:+${run32[*]} }dist/bin/spindemo_load"
 timeout 0.5 "${run32[@]}" dist/bin/spindemo_load || status=$?

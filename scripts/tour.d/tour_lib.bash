@@ -68,19 +68,32 @@ notice() {
     echo "notice: $*"
 }
 
+# example_program ABI NAME: where the tour builds the example NAME for ABI,
+# under its work directories: dist/ stays as a learner gets it.
+example_program() {
+    echo "$TOUR_WORK/examples/$1/$2"
+}
+
 # example i386|x86_64 NAME: build the example dist/examples/NAME.c for that
 # ABI through the examples' Makefile (which shows its compile line), then run
 # it with the lines of NAME.in typed at its prompts, as `make check` does.
 example() {
     local abi=$1 name=$2
-    local prog=dist/examples/build/$abi/$name input=dist/examples/$name.in runner=() cc=()
+    local prog input=dist/examples/$name.in runner=() cc=() out
+    prog=$(example_program "$abi" "$name")
+    # The Makefile's OUT is taken from dist/examples/.
+    out=$(dirname "$prog")
+    case $out in
+    /*) ;;
+    *) out=../../$out ;;
+    esac
     if [ "$abi" = i386 ]; then
         runner=("${run32[@]}")
         cc=(CC="${cc32[*]}")
     fi
     # A fresh build, so the compile line shows on every tour.
     rm -f "$prog"
-    run make --no-print-directory -C dist/examples ABI="$abi" "${cc[@]}" "build/$abi/$name"
+    run make --no-print-directory -C dist/examples ABI="$abi" OUT="$out" "${cc[@]}" "$out/$name"
     if [ -s "$input" ]; then
         echo "\$ $(shown "${runner[@]}" "$prog") < $input"
         sed 's/^/  typed> /' "$input"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # tour_test.sh ROOT WORKDIR EXPECTED: checks scripts/tour.sh from a learner's
 # side: --list names every piece, a piece run alone prints exactly EXPECTED
-# (its echoed command, typed lines, output and notice line), an unknown piece
-# is refused, and every piece ends with one notice line.
+# (its echoed command, typed lines, output and notice line), a piece that
+# builds an example leaves dist/ unchanged, an unknown piece is refused, and
+# every piece ends with one notice line.
 set -uo pipefail
 root=$1 work=$2 expected=$3
 cd "$root" || exit 1
@@ -34,6 +35,19 @@ if [ "$out" != "$(cat "$expected")" ]; then
     check "hill_cipher piece output differs:"
     diff <(echo "$out") "$expected"
 fi
+
+# A piece that builds an example leaves dist/ as it was: the program goes
+# under the tour's work directory, not into dist/examples/.
+before=$(find dist | sort)
+out=$(scripts/tour.sh bits 2>&1) || check "bits piece exits with status $?: $out"
+after=$(find dist | sort)
+if [ "$before" != "$after" ]; then
+    check "the bits piece changed dist/:"
+    diff <(echo "$before") <(echo "$after")
+fi
+[ -x "$work/examples/i386/bits" ] || check "the bits example is not in $work/examples/i386/"
+echo "$out" | grep -q "^\$ make .* OUT=$work/examples/i386 .*$work/examples/i386/bits\$" ||
+    check "the bits piece does not show the make line with OUT: $out"
 
 # An unknown piece: refused with a reason and status 2, nothing run.
 err=$(scripts/tour.sh no_such_piece 2>&1 >/dev/null)
