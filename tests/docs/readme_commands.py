@@ -24,9 +24,10 @@ comment (`scripts/test.sh   # [manual: the whole suite]`); it is not run, and
 the summary lists every one with its reason. The playground samples
 (`$ printf ... | dist/bin/playground NAME`) are readme_samples.py's.
 
-Where: every README's commands run in their own work directory, from its
-root, which holds `dist` (the copy) and the source tree's files beside it (so
-`linking_demos/src/...` is found), but no build tree. A block naming
+Where: the READMEs' commands run one README after the other in one
+directory, which holds `dist` (the copy) and the source tree's files beside
+it, linked (so `linking_demos/src/...` is found), but no build tree; each
+README's files are written there before its commands run. A block naming
 `dist/i386`, `-m32` or the i386 toolchain file is a 32-bit block, run by the
 i386 tree; the others run in the x86_64 tree. A block that builds with gcc
 runs in the other ABI's tree too, as the READMEs say: a 32-bit one without
@@ -289,6 +290,11 @@ def main():
         os.makedirs(learner)
         shutil.move(os.path.join(tmp, "copy", "dist"), os.path.join(learner, "dist"))
         dist = os.path.join(learner, "dist")
+        # The learner's directory: dist/ and the source tree's files beside
+        # it, linked, but no build tree.
+        for entry in os.listdir(root):
+            if entry not in ("dist", "build", ".git") and not entry.startswith("."):
+                os.symlink(os.path.join(root, entry), os.path.join(learner, entry))
         elsewhere = os.path.join(tmp, "elsewhere")
         os.makedirs(elsewhere)
         dist_c = c_lines(dist)
@@ -307,20 +313,24 @@ def check(args, root, readmes, tmp, dist, dist_c, elsewhere):
     ran = compared = again = files = excerpts = other_abi_blocks = 0
     for n, readme in enumerate(readmes):
         all_blocks = list(blocks(os.path.join(root, readme), readme))
-        work = os.path.join(tmp, "work%02d" % n)
-        os.makedirs(work)
-        os.symlink(dist, os.path.join(work, "dist"))
-        for entry in os.listdir(root):
-            if entry not in ("dist", "build", ".git") and not entry.startswith("."):
-                os.symlink(os.path.join(root, entry), os.path.join(work, entry))
+        work = os.path.dirname(dist)
 
         for block in all_blocks:
             if not block.fenced:
                 continue
             named = FILE_INFO.match(block.info)
             if named:
+                # Written into the work directory itself, never through its
+                # links into the source tree (a README's CMakeLists.txt is not
+                # the collection's).
                 target = os.path.join(work, named.group(2))
+                if os.path.islink(target):
+                    os.unlink(target)
                 os.makedirs(os.path.dirname(target), exist_ok=True)
+                if not os.path.realpath(target).startswith(os.path.realpath(work) + os.sep):
+                    failures.append("%s:%d: %s lies outside the work directory" % (
+                        readme, block.line, named.group(2)))
+                    continue
                 with open(target, "w", encoding="utf-8") as f:
                     f.write("\n".join(block.lines).rstrip("\n") + "\n")
                 files += 1
