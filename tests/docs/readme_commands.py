@@ -19,6 +19,9 @@ What counts as a command (in a code block: indented by four spaces, or fenced):
     block without a name is an excerpt: each of its lines must be a line of
     a C file in dist/.
 
+Every dist/ path the prose names in `code` must be in dist/ (dist/<abi>/ for
+both ABIs), and the commands' paths are checked by running them.
+
 A command that cannot run here carries the marker "[manual: REASON]" in its
 comment (`scripts/test.sh   # [manual: the whole suite]`); it is not run, and
 the summary lists every one with its reason. The playground samples
@@ -253,6 +256,30 @@ def run_script(cmds, cwd, timeout=600):
     return results
 
 
+def named_paths(path):
+    """The dist/ paths the README's prose names in `code` (the commands name
+    theirs by running); dist/<abi>/ stands for both ABIs."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    prose = []
+    fenced = False
+    for number, line in enumerate(text.split("\n"), 1):
+        if line.startswith("```"):
+            fenced = not fenced
+        elif not fenced and not line.startswith("    "):
+            prose.append((number, line))
+    for number, line in prose:
+        for span in re.findall(r"`([^`]+)`", line):
+            for token in re.findall(r"(?<![\w/.])dist/[^\s,;:)'\"]*", span):
+                token = token.rstrip(".")
+                for abi in ("i386", "x86_64"):
+                    named = token.replace("<abi>", abi)
+                    if re.search(r"[<>*{}$]|\.\.\.|NAME", named) or \
+                            named.startswith("dist/examples/build"):
+                        continue
+                    yield number, named
+
+
 def c_lines(dist):
     lines = set()
     for top, _, files in os.walk(dist):
@@ -310,9 +337,15 @@ def check(args, root, readmes, tmp, dist, dist_c, elsewhere):
     failures = []
     manual = []
     elsewhere_run = []
+    checked_paths = 0
     ran = compared = again = files = excerpts = other_abi_blocks = 0
     for n, readme in enumerate(readmes):
         all_blocks = list(blocks(os.path.join(root, readme), readme))
+        for number, named in named_paths(os.path.join(root, readme)):
+            checked_paths += 1
+            if not os.path.lexists(os.path.join(os.path.dirname(dist), named)):
+                failures.append("%s:%d: names %s, which dist/ does not hold" % (
+                    readme, number, named))
         work = os.path.dirname(dist)
 
         for block in all_blocks:
@@ -410,8 +443,8 @@ def check(args, root, readmes, tmp, dist, dist_c, elsewhere):
         print("FAIL " + f + "\n")
     print("%s tree: %d README commands run (%d outputs compared, %d programs run again "
           "from another directory, %d blocks built for this ABI from the other's), %d files "
-          "written, %d C excerpts found in dist/" % (
-              args.abi, ran, compared, again, other_abi_blocks, files, excerpts))
+          "written, %d C excerpts found in dist/, %d dist/ paths named in the text found" % (
+              args.abi, ran, compared, again, other_abi_blocks, files, excerpts, checked_paths))
     reasons = {}
     for c in manual:
         reasons.setdefault(c.manual, []).append(c.where())
