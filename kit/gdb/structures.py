@@ -56,6 +56,9 @@ def _leave_main_as_it_was(before):
     names.update(before)
 
 
-_load_collection_gdb(__import__("os").path.dirname(__import__("os").path.abspath(__file__)))
+import os as _os
+
+# realpath: a link to this file still finds the package beside the real one.
+_load_collection_gdb(_os.path.dirname(_os.path.realpath(__file__)))
 if _main_before is not None:
     _leave_main_as_it_was(_main_before)

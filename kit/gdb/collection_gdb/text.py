@@ -19,12 +19,11 @@ def shortened(items):
     return items[:LIST_ENDS] + ["... (%d more) ..." % left_out] + items[-LIST_ENDS:]
 
 
-def list_node_text(model, node, addresses):
+def list_node_text(node, addresses):
     if not addresses:
         return value_text(node.value)
-    links = "".join(
-        " %s=%s" % (name, pointer_text(node.raw[name])) for name in ("prev", "next") if name in node.raw
-    )
+    names = [name for name in ("prev", "next") if name in node.raw]
+    links = "".join(" %s=%s" % (name, pointer_text(node.raw[name])) for name in names)
     return "[%s @%s%s]" % (node.value, pointer_text(node.address), links)
 
 
@@ -35,7 +34,7 @@ def list_lines(model, addresses):
     nodes = model.nodes
     doubly = model.kind in ("dring", "dlist")
     arrow = " <-> " if doubly else " -> "
-    body = arrow.join(shortened([list_node_text(model, node, addresses) for node in nodes]))
+    body = arrow.join(shortened([list_node_text(node, addresses) for node in nodes]))
     line = label + (": NULL <- " if model.kind == "dlist" else " -> ") + body
     last = nodes[-1]
     if "next" in last.cut:
@@ -104,7 +103,8 @@ def queue_lines(model, addresses):
         return model.problems
     front = root_index(model, "front")
     rear = root_index(model, "rear")
-    slots = [("[%d]" % value) if i in model.marked else "[ ]" for i, value in enumerate(model.cells)]
+    slots = [("[%d]" % value) if i in model.marked else "[ ]"
+             for i, value in enumerate(model.cells)]
     lines = [label + "  " + "".join(slots)]
     if model.marked:
         columns = []

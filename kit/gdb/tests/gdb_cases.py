@@ -10,6 +10,8 @@ TABLE is one of:
   broken    broken structures and bad expressions, with their diagnoses
   dot       the Graphviz of kit/pictures/golden_dot.txt (--golden FILE),
             also read back through `dot -Tplain`
+  json      the models of kit/pictures/golden_json.txt (--golden FILE),
+            also read back, then broken structures, ids and addresses
   walkthrough  the README's walkthrough, run as written (--readme FILE
             --install-tree BUILD_TREE)
 
@@ -713,7 +715,8 @@ MODEL_ROWS = [
                     HEAD_1))]),
     ("a label escaped in JSON", "word", ["f"], [
         ('draw/b --json {json} x + "\t"[0]',
-         model_line("word", 'x + \\"\\u0009\\"[0]', cells=",".join(["0"] * 3 + ["1"] * 2 + ["0"] * 27)))]),
+         model_line("word", 'x + \\"\\u0009\\"[0]',
+                    cells=",".join(["0"] * 3 + ["1"] * 2 + ["0"] * 27)))]),
     ("ids kept while a node is added", "sll", ["1", "5", "14", "9"], [
         ("set var nodes[1]->next = nodes[3]", ""),
         ("draw --fresh-ids --json {json} head",
@@ -735,7 +738,8 @@ MODEL_ROWS = [
          lines("head -> [1 @{@head} next={@head->next}] -> [5 @{@head->next} next=(nil)] -> NULL")),
         ("draw --fresh-ids --addresses --json {json} head",
          model_line("list", "head",
-                    '{"id":1,"value":1,"address":"{@head}"},{"id":2,"value":5,"address":"{@head->next}"}',
+                    '{"id":1,"value":1,"address":"{@head}"},'
+                    '{"id":2,"value":5,"address":"{@head->next}"}',
                     chain((1, 2, "next"), (2, None, "next")), HEAD_1))]),
     ("addresses of a ring linked both ways", "dcll", ["4"], [
         ("draw --addresses head",
@@ -872,7 +876,8 @@ def run_walkthrough(options, report):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("table", choices=["golden", "healthy", "broken", "dot", "json", "walkthrough"])
+    parser.add_argument("table",
+                        choices=["golden", "healthy", "broken", "dot", "json", "walkthrough"])
     parser.add_argument("--structures", required=True)
     parser.add_argument("--program", action="append", default=[])
     parser.add_argument("--golden")
