@@ -38,6 +38,8 @@ class Node:
     link. A link that could not be followed is not in links but in cut,
     with the reason: "unreadable" or "stopped"."""
 
+    __slots__ = ("id", "address", "value", "color", "links", "cut", "raw")
+
     def __init__(self, id_, address, value, color=None):
         self.id = id_
         self.address = address

@@ -11,12 +11,14 @@ def pointer_text(address):
     return "0x%x" % address if address else "(nil)"
 
 
-def shortened(items):
-    """The node texts of a list, its middle replaced by the count left out."""
-    if len(items) <= LONG_LIST:
-        return items
-    left_out = len(items) - 2 * LIST_ENDS
-    return items[:LIST_ENDS] + ["... (%d more) ..." % left_out] + items[-LIST_ENDS:]
+def shortened(nodes, text):
+    """The texts of a list's nodes, its middle replaced by the count left out
+    (only the nodes shown are written out)."""
+    if len(nodes) <= LONG_LIST:
+        return [text(node) for node in nodes]
+    left_out = len(nodes) - 2 * LIST_ENDS
+    joint = "... (%d more) ..." % left_out
+    return [text(n) for n in nodes[:LIST_ENDS]] + [joint] + [text(n) for n in nodes[-LIST_ENDS:]]
 
 
 def list_node_text(node, addresses):
@@ -34,7 +36,7 @@ def list_lines(model, addresses):
     nodes = model.nodes
     doubly = model.kind in ("dring", "dlist")
     arrow = " <-> " if doubly else " -> "
-    body = arrow.join(shortened([list_node_text(node, addresses) for node in nodes]))
+    body = arrow.join(shortened(nodes, lambda node: list_node_text(node, addresses)))
     line = label + (": NULL <- " if model.kind == "dlist" else " -> ") + body
     last = nodes[-1]
     if "next" in last.cut:
