@@ -10,6 +10,8 @@ TABLE is one of:
   broken    broken structures and bad expressions, with their diagnoses
   dot       the Graphviz of kit/pictures/golden_dot.txt (--golden FILE),
             also read back through `dot -Tplain`
+  json      the models of kit/pictures/golden_json.txt (--golden FILE),
+            also read back, then broken structures, ids and addresses
   walkthrough  the README's walkthrough, run as written (--readme FILE
             --install-tree BUILD_TREE)
 
@@ -19,6 +21,7 @@ target remote.
 """
 
 import argparse
+import json
 import os
 import re
 import shlex
@@ -395,6 +398,14 @@ BROKEN = [
            "no Graphviz file written: nothing could be drawn")),
     ("--dot into a missing directory", "sll", ["1"], "draw --dot /nonexistent/dir/x.dot head",
      lines("draw: cannot write /nonexistent/dir/x.dot: No such file or directory")),
+    ("--json into a missing directory", "sll", ["1"], "draw --json /nonexistent/dir/x.json head",
+     lines("draw: cannot write /nonexistent/dir/x.json: No such file or directory")),
+    ("--json without a value", "sll", ["1"], "draw --json",
+     lines("draw: --json needs a value (%s)" % USAGE)),
+    ("an option cut short", "sll", ["1"], "draw --ma 3 head",
+     lines("draw: unknown option --ma (%s)" % USAGE)),
+    ("--max=N", "sll", ["1", "2", "3"], "draw --max=2 head",
+     lines("head -> [1] -> [2] -> (stopped)", "stopped after 2 nodes (--max 2)")),
 ]
 
 
@@ -506,42 +517,278 @@ def plain_graph(text):
     return sorted(names.values()), sorted(edges), colours
 
 
-def run_dot(options, report):
+def run_written(options, report, option, check):
+    """Draws every golden case with an option that writes a file (--dot,
+    --json), each case from a fresh id table, and checks the file with
+    check(case, program, path, said, stdout, stderr, report)."""
     cases = read_cases(options.golden)
-    work = tempfile.mkdtemp(prefix="draw-dot-")
+    work = tempfile.mkdtemp(prefix="draw-written-")
     try:
         by_program = {}
         for case in cases:
             for program, build in BUILDS[case["kind"]]:
-                path = os.path.join(work, "%s-%s.dot" % (case["name"], program))
+                path = os.path.join(work, "%s-%s.out" % (case["name"], program))
                 by_program.setdefault(program, []).append((case, build, path))
         for program, group in by_program.items():
             runs = []
             for case, build, path in group:
                 command = "draw/b" if case["kind"] == "word" else "draw"
                 runs.append((build + values(case["input"]),
-                             ["%s --dot %s %s" % (command, path, case["label"])]))
+                             ["%s --fresh-ids %s %s %s" % (command, option, path, case["label"])]))
             blocks, stdout, stderr = run_gdb(options.structures, options.programs[program], runs,
                                          options.emulator)
             for (case, build, path), outputs in zip(group, blocks):
-                check_dot(case, program, path, outputs[0], stdout, stderr, report)
+                check(case, program, path, outputs[0], stdout, stderr, report)
     finally:
         shutil.rmtree(work)
 
 
-def check_dot(case, program, path, said, stdout, stderr, report):
+def check_written(case, program, path, said, stdout, stderr, report, what):
+    """Checks that the command said where it wrote and that the file holds
+    the case's text; returns the case's name."""
     name = "%s (%s)" % (case["name"], program)
     said = (said or "").splitlines()
     report.check(name + ": says where it wrote", "wrote %s" % path, said[-1] if said else None,
                  stdout, stderr)
     text = open(path).read() if os.path.exists(path) else None
-    report.check(name + ": Graphviz text", case["text"], text, stdout, stderr)
+    report.check(name + ": " + what, case["text"], text, stdout, stderr)
+    return name
+
+
+def check_dot(case, program, path, said, stdout, stderr, report):
+    name = check_written(case, program, path, said, stdout, stderr, report, "Graphviz text")
     plain = subprocess.run(["dot", "-Tplain", path], capture_output=True, text=True)
     if plain.returncode != 0:
         report.check(name + ": dot -Tplain", "", plain.stderr, "", "")
         return
     report.check(name + ": dot -Tplain", repr(expected_graph(case)),
                  repr(plain_graph(plain.stdout)), "", "")
+
+
+# --- The model as JSON -----------------------------------------------------------
+
+
+def read_back(case, model):
+    """The case's input words, as the JSON model tells them: a list walked
+    from its head along next, a tree in pre-order (KEY:COLOR, - for a null
+    link), a queue's or a stack's indexes and cells, a word's value."""
+    kind = case["kind"]
+    nodes = dict((node["id"], node) for node in model["nodes"])
+    links = dict(((link["from"], link["name"]), link["to"]) for link in model["links"])
+    roots = dict((root["name"], root["to"]) for root in model["roots"])
+
+    def index(name):
+        return str(-1 if roots[name] is None else roots[name])
+
+    if kind == "rbtree":
+        words = []
+        pending = [roots["root"]]
+        while pending:
+            at = pending.pop()
+            if at is None:
+                words.append("-")
+                continue
+            words.append("%d:%d" % (nodes[at]["value"], nodes[at]["color"]))
+            pending += [links[(at, "right")], links[(at, "left")]]
+        return words
+    if kind == "queue":
+        return [index("front"), index("rear")] + [str(v) for v in model["cells"]]
+    if kind == "stack":
+        return [index("top")] + [str(v) for v in model["cells"]]
+    if kind == "word":
+        return ["0x%X" % sum(bit << i for i, bit in enumerate(model["cells"]))]
+    words = []
+    at = roots["head"]
+    while at is not None and len(words) < len(nodes):
+        words.append(str(nodes[at]["value"]))
+        at = links[(at, "next")]
+    return words
+
+
+def check_json(case, program, path, said, stdout, stderr, report):
+    name = check_written(case, program, path, said, stdout, stderr, report, "JSON line")
+    try:
+        model = json.loads(open(path).read())
+        told = read_back(case, model)
+    except (OSError, ValueError, KeyError, TypeError) as error:
+        told = "unreadable model (%s: %s)" % (type(error).__name__, error)
+    expected = values(case["input"])
+    if case["kind"] == "word":
+        expected = ["0x%X" % int(expected[0], 16)]
+    elif case["kind"] == "stack":
+        expected = expected[: int(expected[0]) + 2]
+    report.check(name + ": read back", repr(expected), repr(told), "", "")
+
+
+def model_line(kind, label, nodes="", links="", roots="", cells="", marked="", problems=""):
+    """A JSON model line, from the text inside each of its arrays."""
+    return ('{"kind":"%s","label":"%s","nodes":[%s],"links":[%s],"roots":[%s],"cells":[%s],'
+            '"marked":[%s],"problems":[%s]}\n'
+            % (kind, label, nodes, links, roots, cells, marked, problems))
+
+
+def chain(*links):
+    """Links from (from, to, name) triples; to None is null."""
+    return ",".join('{"from":%d,"to":%s,"name":"%s"}' % (a, "null" if b is None else b, name)
+                    for a, b, name in links)
+
+
+def numbered(*values):
+    """Nodes 1, 2, ... with these values (a value given as text is written as is)."""
+    return ",".join('{"id":%d,"value":%s}' % (i + 1, v) for i, v in enumerate(values))
+
+
+HEAD_1 = '{"name":"head","to":1}'
+
+# Each row: name, program, arguments, and the steps: (command, expected). A
+# command with {json} in it writes a model there, and the file must hold the
+# expected line; any other command's printed lines must be the expected
+# text. {@EXPR} in an expected text is EXPR's value in hex, read from gdb.
+MODEL_ROWS = [
+    ("a loop in a list", "sll", ["--loop", "2", "1", "2", "5"], [
+        ("draw --fresh-ids --json {json} head",
+         model_line("list", "head", numbered(1, 2, 5),
+                    chain((1, 2, "next"), (2, 3, "next"), (3, 2, "next")), HEAD_1,
+                    problems='"loop: [5] (node 3) links back to [2] (node 2)"'))]),
+    ("a ring that does not close", "csll", ["1", "5", "14"], [
+        ("draw --fresh-ids --json {json} head",
+         model_line("ring", "head", numbered(1, 5, 14),
+                    chain((1, 2, "next"), (2, 3, "next"), (3, None, "next")), HEAD_1,
+                    problems='"the ring does not close: [14] (node 3) links to NULL, '
+                             'not back to [1] (node 1)"'))]),
+    ("a wrong prev", "dcll", ["--prev", "2", "3", "1", "5", "14"], [
+        ("draw --fresh-ids --json {json} head",
+         model_line("dring", "head", numbered(1, 5, 14),
+                    chain((1, 2, "next"), (1, 3, "prev"), (2, 3, "next"), (2, 3, "prev"),
+                          (3, 1, "next"), (3, 2, "prev")), HEAD_1,
+                    problems='"wrong prev: [5] (node 2) has prev [14] (node 3), '
+                             'not [1] (node 1)"'))]),
+    ("a prev that leads out of the walk is left out", "dlist", ["a", "b", "c"], [
+        ("draw --fresh-ids --json {json} head->next",
+         model_line("dlist", "head->next", numbered('"b"', '"c"'),
+                    chain((1, 2, "next"), (2, None, "next"), (2, 1, "prev")), HEAD_1,
+                    problems='"wrong prev: [b] (node 1) has prev {@head}, not NULL"'))]),
+    ("an unreadable link is left out", "sll", ["--dangle", "2", "1", "5", "14"], [
+        ("draw --fresh-ids --json {json} head",
+         model_line("list", "head", numbered(1, 5), chain((1, 2, "next")), HEAD_1,
+                    problems='"unreadable link: [5] (node 2) links to %s, '
+                             'which cannot be read"' % DEAD))]),
+    ("an unreadable head", "sll", ["1"], [
+        ("draw --fresh-ids --json {json} lost",
+         model_line("list", "lost",
+                    problems='"unreadable link: lost is %s, which cannot be read"' % DEAD))]),
+    ("a colour that is neither red nor black", "rbtree", "20:0 10:-1 - - 30:0 - -".split(), [
+        ("draw --fresh-ids --json {json} root",
+         model_line("tree", "root",
+                    '{"id":1,"value":20,"color":0},{"id":2,"value":10,"color":-1},'
+                    '{"id":3,"value":30,"color":0}',
+                    chain((1, 2, "left"), (1, 3, "right"), (2, None, "left"), (2, None, "right"),
+                          (3, None, "left"), (3, None, "right")),
+                    '{"name":"root","to":1}',
+                    problems='"violates \\"every node is red or black\\": '
+                             '[10] has colour -1"'))]),
+    ("a loop in a tree", "rbtree", ["--loop", "2", "20:0", "-", "30:1", "-", "-"], [
+        ("draw --fresh-ids --json {json} root",
+         model_line("tree", "root",
+                    '{"id":1,"value":20,"color":0},{"id":2,"value":30,"color":1}',
+                    chain((1, None, "left"), (1, 2, "right"), (2, 1, "left"), (2, None, "right")),
+                    '{"name":"root","to":1}',
+                    problems='"loop: the left link of [30] leads back to [20]"'))]),
+    ("a tree walk stopped by --max", "rbtree", "20:0 10:0 - - 30:0 - -".split(), [
+        ("draw --fresh-ids --max 2 --json {json} root",
+         model_line("tree", "root",
+                    '{"id":1,"value":20,"color":0},{"id":2,"value":10,"color":0}',
+                    chain((1, 2, "left"), (2, None, "left"), (2, None, "right")),
+                    '{"name":"root","to":1}',
+                    problems='"stopped after 2 nodes (--max 2)"'))]),
+    ("a queue index outside the slots", "queue", ["3", "-1", "4", "5"], [
+        ("draw --json {json} q",
+         model_line("queue", "q", roots='{"name":"front","to":3},{"name":"rear","to":null}',
+                    cells="4,5,0,0,0,0,0,0,0,0",
+                    problems='"q: broken queue: frontIndex 3, rearIndex -1 (an empty queue '
+                             'has both -1, any other both in 0 .. 9)"'))]),
+    ("characters escaped in JSON", "dlist", ['"', "\\", "0x07", "0x7f"], [
+        ("draw --fresh-ids --json {json} head",
+         model_line("dlist", "head", numbered('"\\""', '"\\\\"', '"\\\\x07"', '"\\\\x7F"'),
+                    chain((1, 2, "next"), (1, None, "prev"), (2, 3, "next"), (2, 1, "prev"),
+                          (3, 4, "next"), (3, 2, "prev"), (4, None, "next"), (4, 3, "prev")),
+                    HEAD_1))]),
+    ("a label escaped in JSON", "word", ["f"], [
+        ('draw/b --json {json} x + "\t"[0]',
+         model_line("word", 'x + \\"\\u0009\\"[0]',
+                    cells=",".join(["0"] * 3 + ["1"] * 2 + ["0"] * 27)))]),
+    ("ids kept while a node is added", "sll", ["1", "5", "14", "9"], [
+        ("set var nodes[1]->next = nodes[3]", ""),
+        ("draw --fresh-ids --json {json} head",
+         model_line("list", "head", numbered(1, 5, 9),
+                    chain((1, 2, "next"), (2, 3, "next"), (3, None, "next")), HEAD_1)),
+        ("set var nodes[1]->next = nodes[2]", ""),
+        ("draw head", lines("head -> [1] -> [5] -> [14] -> [9] -> NULL")),
+        ("draw --json {json} head",
+         model_line("list", "head",
+                    '{"id":1,"value":1},{"id":2,"value":5},{"id":4,"value":14},'
+                    '{"id":3,"value":9}',
+                    chain((1, 2, "next"), (2, 4, "next"), (4, 3, "next"), (3, None, "next")),
+                    HEAD_1)),
+        ("draw --fresh-ids --json {json} head->next",
+         model_line("list", "head->next", numbered(5, 14, 9),
+                    chain((1, 2, "next"), (2, 3, "next"), (3, None, "next")), HEAD_1))]),
+    ("addresses in the picture and the model", "sll", ["1", "5"], [
+        ("draw --addresses head",
+         lines("head -> [1 @{@head} next={@head->next}] -> [5 @{@head->next} next=(nil)] -> NULL")),
+        ("draw --fresh-ids --addresses --json {json} head",
+         model_line("list", "head",
+                    '{"id":1,"value":1,"address":"{@head}"},'
+                    '{"id":2,"value":5,"address":"{@head->next}"}',
+                    chain((1, 2, "next"), (2, None, "next")), HEAD_1))]),
+    ("addresses of a ring linked both ways", "dcll", ["4"], [
+        ("draw --addresses head",
+         lines("head -> [4 @{@head} prev={@head} next={@head}] <-> back to [4]"))]),
+    ("addresses in a tree", "rbtree", ["7:0", "-", "-"], [
+        ("draw --addresses root", lines("root -> [7 B @{@root}]", "red-black rules hold"))]),
+]
+
+
+def run_model_rows(options, report):
+    """Runs MODEL_ROWS, one gdb per program."""
+    work = tempfile.mkdtemp(prefix="draw-model-")
+    try:
+        by_program = {}
+        for row in MODEL_ROWS:
+            by_program.setdefault(row[1], []).append(row)
+        for program, group in by_program.items():
+            runs = []
+            plans = []
+            for r, (name, _, args, steps) in enumerate(group):
+                probes = sorted(set(p for _, expected in steps
+                                    for p in re.findall(r"\{@([^}]*)\}", expected)))
+                commands = ['printf "%%lx\\n", (unsigned long)(%s)' % p for p in probes]
+                paths = []
+                for n, (command, _) in enumerate(steps):
+                    path = os.path.join(work, "%d-%d-%d.json" % (len(runs), r, n))
+                    paths.append(path if "{json}" in command else None)
+                    commands.append(command.replace("{json}", path))
+                runs.append((args, commands))
+                plans.append((probes, paths))
+            blocks, stdout, stderr = run_gdb(options.structures, options.programs[program], runs,
+                                             options.emulator)
+            for (name, _, _, steps), (probes, paths), outputs in zip(group, plans, blocks):
+                found = dict((p, "0x" + (out or "").strip()) for p, out in zip(probes, outputs))
+                outputs = outputs[len(probes):]
+                for n, ((command, expected), path, said) in enumerate(zip(steps, paths, outputs)):
+                    for probe, value in found.items():
+                        expected = expected.replace("{@%s}" % probe, value)
+                    label = "%s: step %d (%s)" % (name, n + 1, command.split(" {json}")[0])
+                    if path is None:
+                        report.check(label, expected, said, stdout, stderr)
+                        continue
+                    last = (said or "").splitlines(True)[-1:]
+                    report.check(label + ": says where it wrote", "wrote %s\n" % path,
+                                 last[0] if last else None, stdout, stderr)
+                    text = open(path).read() if os.path.exists(path) else None
+                    report.check(label, expected, text, stdout, stderr)
+    finally:
+        shutil.rmtree(work)
 
 
 # --- The README's walkthrough ---------------------------------------------------
@@ -629,7 +876,8 @@ def run_walkthrough(options, report):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("table", choices=["golden", "healthy", "broken", "dot", "walkthrough"])
+    parser.add_argument("table",
+                        choices=["golden", "healthy", "broken", "dot", "json", "walkthrough"])
     parser.add_argument("--structures", required=True)
     parser.add_argument("--program", action="append", default=[])
     parser.add_argument("--golden")
@@ -651,7 +899,10 @@ def main():
     elif options.table == "broken":
         run_table(BROKEN, options, report)
     elif options.table == "dot":
-        run_dot(options, report)
+        run_written(options, report, "--dot", check_dot)
+    elif options.table == "json":
+        run_written(options, report, "--json", check_json)
+        run_model_rows(options, report)
     else:
         run_walkthrough(options, report)
     return report.finish()
