@@ -47,41 +47,28 @@ static void release(void) {
 }
 
 /* The operations print nothing; the driver prints what they return. */
-#define RESULT(name, call)                                                                         \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        kit_print_result(#name, call);                                                             \
-        return KIT_DONE;                                                                           \
-    }
-
-RESULT(i_at_start, i_at_start(&head, &tail, (int)v[0]))
-RESULT(i_at_begin, i_at_begin(&head, &tail, (int)v[0]))
-RESULT(i_at_end, i_at_end(&head, &tail, (int)v[0]))
-RESULT(i_at_pos, i_at_pos(&head, (int)v[0], (int)v[1]))
-RESULT(i_after_pos, i_after_pos(&head, (int)v[0], (int)v[1]))
-RESULT(i_before_num, i_before_num(&head, (int)v[0], (int)v[1]))
-RESULT(i_after_num, i_after_num(&head, (int)v[0], (int)v[1]))
-RESULT(i_at_mid, i_at_mid(&head, &tail, (int)v[0]))
-RESULT(i_Penultimate, i_Penultimate(&head, (int)v[0]))
+RESULT(i_at_start, i_at_start(&head, &tail, ARG(0)))
+RESULT(i_at_begin, i_at_begin(&head, &tail, ARG(0)))
+RESULT(i_at_end, i_at_end(&head, &tail, ARG(0)))
+RESULT(i_at_pos, i_at_pos(&head, ARG(0), ARG(1)))
+RESULT(i_after_pos, i_after_pos(&head, ARG(0), ARG(1)))
+RESULT(i_before_num, i_before_num(&head, ARG(0), ARG(1)))
+RESULT(i_after_num, i_after_num(&head, ARG(0), ARG(1)))
+RESULT(i_at_mid, i_at_mid(&head, &tail, ARG(0)))
+RESULT(i_Penultimate, i_Penultimate(&head, ARG(0)))
 RESULT(d_at_begin, d_at_begin(&head, &tail))
 RESULT(d_at_end, d_at_end(&head, &tail))
-RESULT(d_before_pos, d_before_pos(&head, (int)v[0]))
-RESULT(d_at_pos, d_at_pos(&head, (int)v[0]))
-RESULT(d_after_pos, d_after_pos(&head, (int)v[0]))
-RESULT(d_before_num, d_before_num(&head, (int)v[0]))
-RESULT(d_after_num, d_after_num(&head, (int)v[0]))
+RESULT(d_before_pos, d_before_pos(&head, ARG(0)))
+RESULT(d_at_pos, d_at_pos(&head, ARG(0)))
+RESULT(d_after_pos, d_after_pos(&head, ARG(0)))
+RESULT(d_before_num, d_before_num(&head, ARG(0)))
+RESULT(d_after_num, d_after_num(&head, ARG(0)))
 RESULT(d_at_mid, d_at_mid(&head, &tail))
 RESULT(d_Penultimate, d_Penultimate(&head))
 RESULT(isEmpty, isEmpty(&head))
 RESULT(size, size(&head, &tail))
 
-static int run_display(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    display(&head, &tail);
-    return KIT_DONE;
-}
+COMMAND(display, display(&head, &tail))
 
 static const kit_command commands[] = {
     OP(i_at_start, "VALUE", "add VALUE as the first node"),

@@ -15,31 +15,35 @@
     { #name, args, help, run_##name, 0, 0, 0, 1 }
 #define TABLE_SIZE(table) ((int)(sizeof table / sizeof table[0]))
 
-/* head = NAME(head) */
-#define HEAD_COMMAND(name)                                                                         \
+/* The adapters: run_NAME runs CALL, an expression of the checked arguments
+ * v[0], v[1], ... (ARG(i) is v[i] as an int), then
+ *   COMMAND: nothing more (the picture follows);
+ *   RESULT:  prints the int CALL returns, "NAME returned N". */
+#define ARG(i) ((int)v[i])
+#define COMMAND(name, call)                                                                        \
     static int run_##name(const long long *v, int n) {                                             \
         (void)v;                                                                                   \
         (void)n;                                                                                   \
-        head = name(head);                                                                         \
+        call;                                                                                      \
         return KIT_DONE;                                                                           \
     }
+#define RESULT(name, call) COMMAND(name, kit_print_result(#name, call))
 
-/* head = NAME(head, ARG) */
-#define HEAD_INT_COMMAND(name)                                                                     \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)n;                                                                                   \
-        head = name(head, (int)v[0]);                                                              \
-        return KIT_DONE;                                                                           \
-    }
-
-/* NAME(head) returning an int, printed as "NAME returned N" */
-#define HEAD_QUERY(name)                                                                           \
+/* An operation that also reports through a status variable:
+ * "NAME returned V, status S" (CALL uses the local int status). */
+#define RESULT_STATUS(name, call)                                                                  \
     static int run_##name(const long long *v, int n) {                                             \
         (void)v;                                                                                   \
         (void)n;                                                                                   \
-        kit_print_result(#name, name(head));                                                       \
+        int status = 0;                                                                            \
+        kit_print_result(#name, call);                                                             \
+        printf(", status %d", status);                                                             \
         return KIT_DONE;                                                                           \
     }
+
+/* The head-returning lists: head = NAME(head), head = NAME(head, ARG). */
+#define HEAD_COMMAND(name) COMMAND(name, head = name(head))
+#define HEAD_INT_COMMAND(name) COMMAND(name, head = name(head, ARG(0)))
 
 /* NAME(head[, ARG]) returning a node, printed as "NAME returned [VALUE]" or NULL */
 #define HEAD_NODE_QUERY(name, ...)                                                                 \

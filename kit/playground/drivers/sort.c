@@ -10,9 +10,8 @@
  * calls land here. Each draws, then hands on to the library's definition,
  * found with dlsym(RTLD_NEXT, name).
  */
-#include <dlfcn.h>
-
 #include "driver_commands.h"
+#include "interpose.h"
 #include "sortsearch.h"
 
 enum { CAPACITY = 90 };
@@ -51,8 +50,6 @@ static void release(void) {
 
 /* --- watching the library's swap and merge ---------------------------------- */
 
-#define NEXT(name, pointer) (*(void **)&(pointer) = dlsym(RTLD_NEXT, name))
-
 void swap(int *a, int *b) {
     static void (*next)(int *, int *);
     if (!next)
@@ -86,19 +83,8 @@ static int run_set(const long long *v, int n) {
     return KIT_DONE;
 }
 
-static int run_input(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    input(arr, &count, CAPACITY);
-    return KIT_DONE;
-}
-
-static int run_display_array(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    display_array(arr, count);
-    return KIT_DONE;
-}
+COMMAND(input, input(arr, &count, CAPACITY))
+COMMAND(display_array, display_array(arr, count))
 
 /* Index arguments must name elements of the array (an empty range, low
  * above high, is allowed where the operation accepts it). */
@@ -113,11 +99,7 @@ static int indexes_ok(const long long *v, int n) {
     if (!indexes_ok(v, n))                                                                         \
     return kit_refuse("indexes must lie between 0 and count - 1")
 
-static int run_linear_search(const long long *v, int n) {
-    (void)n;
-    kit_print_result("linear_search", linear_search(arr, count, (int)v[0]));
-    return KIT_DONE;
-}
+RESULT(linear_search, linear_search(arr, count, ARG(0)))
 
 static int run_binary_search(const long long *v, int n) {
     (void)n;
@@ -132,13 +114,7 @@ static int run_swap(const long long *v, int n) {
     return KIT_DONE;
 }
 
-#define COUNT_SORT(name)                                                                           \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        name(arr, count);                                                                          \
-        return KIT_DONE;                                                                           \
-    }
+#define COUNT_SORT(name) COMMAND(name, name(arr, count))
 COUNT_SORT(bubble_sort)
 COUNT_SORT(selection_sort)
 COUNT_SORT(insertion_sort)

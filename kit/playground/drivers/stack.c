@@ -30,38 +30,13 @@ static void release(void) {
     stack.top = -1;
 }
 
-static int run_push(const long long *v, int n) {
-    (void)n;
-    kit_print_result("push", push(&stack, (int)v[0]));
-    return KIT_DONE;
-}
+RESULT(push, push(&stack, ARG(0)))
 
-static int run_pop(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    int status = 0;
-    int value = pop(&stack, &status);
-    kit_print_result("pop", value);
-    printf(", status %d", status);
-    return KIT_DONE;
-}
+RESULT_STATUS(pop, pop(&stack, &status))
 
-static int run_peek(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    kit_print_result("peek", peek(&stack));
-    return KIT_DONE;
-}
+RESULT(peek, peek(&stack))
 
-static int run_stack_display(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    stack_display(&stack);
-    return KIT_DONE;
-}
-
-#define OP(name, args, help)                                                                       \
-    { #name, args, help, run_##name, 0, 0, 0, 1 }
+COMMAND(stack_display, stack_display(&stack))
 
 static const kit_command commands[] = {
     OP(push, "VALUE", "put VALUE on top (1 stored, 0 full)"),
