@@ -11,20 +11,8 @@
 static unsigned x;
 static unsigned touched; /* the bits the last operation worked on */
 
-static void draw(FILE *out) {
-    kit_draw_word(out, "x", x, touched);
-}
-
-/* DOT: one node per bit, bit 31 first, the 1 bits filled. */
-static void dot(FILE *out) {
-    fputs("digraph \"x\" {\n  rankdir=LR;\n  node [shape=box];\n", out);
-    for (int bit = 31; bit >= 0; bit--) {
-        fprintf(out, "  b%d [label=\"%u\", xlabel=\"%d\"%s];\n", bit, (x >> bit) & 1u, bit,
-                (x >> bit) & 1u ? ", style=filled, fillcolor=lightblue" : "");
-        if (bit < 31)
-            fprintf(out, "  b%d -> b%d [style=invis];\n", bit + 1, bit);
-    }
-    fputs("}\n", out);
+static void describe(kit_model *m) {
+    kit_model_word(m, "x", x, touched);
 }
 
 static void release(void) {

@@ -9,7 +9,7 @@
 
 static s_list *head;
 
-LIST_PICTURES(KIT_RING, NULL)
+LIST_MODEL(KIT_KIND_RING, NULL)
 
 HEAD_COMMAND(add_begin)
 HEAD_COMMAND(add_end)

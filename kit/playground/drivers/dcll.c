@@ -3,44 +3,39 @@
  * two variables of the caller, head and tail. The operations take values
  * as arguments and return 1 (done) or 0 (refused); nothing is typed.
  */
-#include <stdlib.h>
-
 #include "dcll.h"
+#define NODE dcll
 #include "driver_commands.h"
 
 static dcll *head, *tail;
 
-static const void *next_of(const void *n) {
-    return ((const dcll *)n)->next;
-}
-static const void *prev_of(const void *n) {
-    return ((const dcll *)n)->prev;
-}
-static int value_of(const void *n) {
-    return ((const dcll *)n)->data;
-}
-static const kit_links links = {next_of, prev_of, value_of};
+PREV_READER
+LIST_LINKS(prev_of)
 
-/* The ring, then where the tail variable points, what size() says (the
+/* The ring from head, and the root tail where the tail variable points. */
+static void describe(kit_model *m) {
+    kit_model_list(m, KIT_KIND_DRING, "head", head, &links);
+    for (int i = 0; i < m->node_count; i++)
+        if (m->nodes[i].address == tail)
+            kit_model_root(m, "tail", i, 0);
+    if (!tail)
+        kit_model_root(m, "tail", KIT_NULL, 1);
+}
+
+/* Below the ring: where the tail variable points, what size() says (the
  * steps from head to tail: one less than the nodes) and the nodes:
  *   head -> [1] <-> [5] <-> back to [1]
  *   tail -> [5], size 1, 2 nodes */
-static void draw(FILE *out) {
-    int n;
-    kit_item *items = kit_collect(head, &links, &n);
-    kit_draw_list(out, "head", KIT_DCLL, items, n);
+static void more(FILE *out, const kit_model *m) {
+    int n = m->node_count;
     if (!tail)
         fputs("tail -> NULL", out);
     else
         fprintf(out, "tail -> [%d]%s", tail->data,
-                n > 0 && items[n - 1].address == tail ? "" : " (not the last node)");
+                n > 0 && m->nodes[n - 1].address == tail ? "" : " (not the last node)");
     fprintf(out, ", size %d, %d node%s\n", size(&head, &tail), n, n == 1 ? "" : "s");
-    free(items);
 }
 
-static void dot(FILE *out) {
-    kit_show_list_dot(out, "head", KIT_DCLL, head, &links);
-}
 static void release(void) {
     kit_release_list(head, &links);
     head = tail = NULL;
@@ -94,6 +89,7 @@ static const kit_command commands[] = {
     OP(display, "", "the module's own printout of the list"),
 };
 
-PLAYGROUND_MAIN(
+PLAYGROUND_MAIN_MORE(
     "dcll",
-    "dcll: a circular doubly linked list (dcll object modules); the playground keeps head and tail")
+    "dcll: a circular doubly linked list (dcll object modules); the playground keeps head and tail",
+    more)

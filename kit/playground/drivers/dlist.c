@@ -13,10 +13,8 @@
 
 static dlist *head;
 
-static const void *prev_of(const void *n) {
-    return ((const dlist *)n)->prev;
-}
-LIST_PICTURES(KIT_DLIST, prev_of)
+PREV_READER
+LIST_MODEL(KIT_KIND_DLIST, prev_of)
 
 /* The node at position pos (1 = the head), or null. */
 static dlist *node_at(long long pos) {

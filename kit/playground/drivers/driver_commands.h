@@ -58,34 +58,42 @@
         return KIT_DONE;                                                                           \
     }
 
-/* The picture, the DOT output and the release of a list of NODEs held by
- * `head` (nodes with data and next; prev_of names the function giving a
- * node's prev link, or is NULL). */
-#define LIST_PICTURES(kind, prev_of)                                                               \
+/* The link readers of a list of NODEs (nodes with data and next; PREV is
+ * the name of the function giving a node's prev link, or NULL): `links`. */
+#define LIST_LINKS(prev)                                                                           \
     static const void *next_of(const void *n) {                                                    \
         return ((const NODE *)n)->next;                                                            \
     }                                                                                              \
     static int value_of(const void *n) {                                                           \
         return ((const NODE *)n)->data;                                                            \
     }                                                                                              \
-    static const kit_links links = {next_of, prev_of, value_of};                                   \
-    static void draw(FILE *out) {                                                                  \
-        kit_show_list(out, "head", kind, head, &links);                                            \
-    }                                                                                              \
-    static void dot(FILE *out) {                                                                   \
-        kit_show_list_dot(out, "head", kind, head, &links);                                        \
+    static const kit_links links = {next_of, prev, value_of};
+
+/* prev_of, the prev reader of doubly linked NODEs. */
+#define PREV_READER                                                                                \
+    static const void *prev_of(const void *n) {                                                    \
+        return ((const NODE *)n)->prev;                                                            \
+    }
+
+/* The model and the release of a list of NODEs held by `head`. */
+#define LIST_MODEL(kind, prev)                                                                     \
+    LIST_LINKS(prev)                                                                               \
+    static void describe(kit_model *m) {                                                           \
+        kit_model_list(m, kind, "head", head, &links);                                             \
     }                                                                                              \
     static void release(void) {                                                                    \
         kit_release_list(head, &links);                                                            \
         head = NULL;                                                                               \
     }
 
-/* The driver record of the table `commands` and the program's main. */
-#define PLAYGROUND_MAIN(name, title)                                                               \
-    static const kit_driver driver = {name, title, commands, TABLE_SIZE(commands),                 \
-                                      draw, dot,   release};                                       \
+/* The driver record of the table `commands` and the program's main; MORE
+ * adds lines below the picture (or is NULL). */
+#define PLAYGROUND_MAIN_MORE(name, title, more)                                                    \
+    static const kit_driver driver = {name,     title, commands, TABLE_SIZE(commands),             \
+                                      describe, more,  release};                                   \
     int main(int argc, char **argv) {                                                              \
         return kit_main(&driver, argc, argv);                                                      \
     }
+#define PLAYGROUND_MAIN(name, title) PLAYGROUND_MAIN_MORE(name, title, NULL)
 
 #endif /* DRIVER_COMMANDS_H */

@@ -10,7 +10,7 @@
 
 static node *head;
 
-LIST_PICTURES(KIT_LIST, NULL)
+LIST_MODEL(KIT_KIND_LIST, NULL)
 
 RESULT(insert_at_begining, insert_at_begining(&head, ARG(0)))
 RESULT(insert_after_n_pos, insert_after_n_pos(&head, ARG(0), ARG(1)))

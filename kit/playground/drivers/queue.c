@@ -7,32 +7,8 @@
 
 static CQueue queue = {{0}, -1, -1};
 
-static void draw(FILE *out) {
-    kit_draw_queue(out, "q", queue.frontIndex, queue.rearIndex, queue.items);
-}
-
-/* DOT: one node per slot in a ring, the slots in use filled, and front and
- * rear pointing at their slots. */
-static void dot(FILE *out) {
-    fputs("digraph \"q\" {\n  node [shape=box];\n", out);
-    for (int slot = 0; slot < CQ_SIZE; slot++) {
-        int used =
-            queue.frontIndex >= 0 && (queue.frontIndex <= queue.rearIndex
-                                          ? slot >= queue.frontIndex && slot <= queue.rearIndex
-                                          : slot >= queue.frontIndex || slot <= queue.rearIndex);
-        if (used)
-            fprintf(out, "  s%d [label=\"%d\", style=filled, fillcolor=lightblue];\n", slot,
-                    queue.items[slot]);
-        else
-            fprintf(out, "  s%d [label=\" \"];\n", slot);
-    }
-    for (int slot = 0; slot < CQ_SIZE; slot++)
-        fprintf(out, "  s%d -> s%d [style=dotted];\n", slot, (slot + 1) % CQ_SIZE);
-    if (queue.frontIndex >= 0) {
-        fprintf(out, "  front [shape=plaintext];\n  front -> s%d;\n", queue.frontIndex);
-        fprintf(out, "  rear [shape=plaintext];\n  rear -> s%d;\n", queue.rearIndex);
-    }
-    fputs("}\n", out);
+static void describe(kit_model *m) {
+    kit_model_queue(m, "q", queue.frontIndex, queue.rearIndex, queue.items);
 }
 
 static void release(void) {

@@ -9,7 +9,7 @@
 
 static scll *head;
 
-LIST_PICTURES(KIT_RING, NULL)
+LIST_MODEL(KIT_KIND_RING, NULL)
 
 HEAD_COMMAND(insert_begin)
 HEAD_INT_COMMAND(insert_before_num_pos)

@@ -43,7 +43,7 @@ WATCH(node *, delete_penultimate_node, (node * list), (list))
 
 /* --- the picture ------------------------------------------------------------ */
 
-LIST_PICTURES(KIT_LIST, NULL)
+LIST_MODEL(KIT_KIND_LIST, NULL)
 
 /* --- the commands ----------------------------------------------------------- */
 

@@ -19,29 +19,16 @@ enum { CAPACITY = 90 };
 static int arr[CAPACITY];
 static int count;
 
-/*   arr (3): [5] [3] [9]      arr (0): empty */
-static void draw_array(FILE *out, const char *label) {
-    fprintf(out, "%s (%d):", label, count);
-    if (count <= 0)
-        fputs(" empty", out);
-    for (int i = 0; i < count && i < CAPACITY; i++)
-        fprintf(out, " [%d]", arr[i]);
-    fputc('\n', out);
+static void describe(kit_model *m) {
+    kit_model_array(m, "arr", arr, count < 0 ? 0 : count > CAPACITY ? CAPACITY : count);
 }
 
-static void draw(FILE *out) {
-    draw_array(out, "arr");
-}
-
-/* DOT: one node per element, left to right in index order. */
-static void dot(FILE *out) {
-    fputs("digraph \"arr\" {\n  rankdir=LR;\n  node [shape=box];\n", out);
-    for (int i = 0; i < count && i < CAPACITY; i++) {
-        fprintf(out, "  e%d [label=\"%d\", xlabel=\"%d\"];\n", i, arr[i], i);
-        if (i > 0)
-            fprintf(out, "  e%d -> e%d [style=invis];\n", i - 1, i);
-    }
-    fputs("}\n", out);
+/* The array as the picture shows it, for the traced swaps and merges. */
+static void draw_array(void) {
+    static kit_model m;
+    describe(&m);
+    kit_draw(stdout, &m);
+    kit_model_free(&m);
 }
 
 static void release(void) {
@@ -57,7 +44,7 @@ void swap(int *a, int *b) {
     next(a, b);
     if (kit_tracing && a >= arr && a < arr + CAPACITY && b >= arr && b < arr + CAPACITY) {
         printf("  swap(arr[%d], arr[%d]) -> ", (int)(a - arr), (int)(b - arr));
-        draw_array(stdout, "arr");
+        draw_array();
     }
 }
 
@@ -68,7 +55,7 @@ void merge(int *a, int low, int mid, int high) {
     next(a, low, mid, high);
     if (kit_tracing && a == arr) {
         printf("  merge(%d..%d with %d..%d) -> ", low, mid, mid + 1, high);
-        draw_array(stdout, "arr");
+        draw_array();
     }
 }
 

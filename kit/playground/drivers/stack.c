@@ -8,22 +8,8 @@
 
 static Stack stack = {{0}, -1};
 
-static void draw(FILE *out) {
-    kit_draw_stack(out, "s", stack.top, stack.items);
-}
-
-/* DOT: one node per element from the bottom up, each pointing at the one
- * above it, and top pointing at the top element. */
-static void dot(FILE *out) {
-    fputs("digraph \"s\" {\n  rankdir=BT;\n  node [shape=box];\n", out);
-    for (int i = 0; i <= stack.top && i < STACK_SIZE; i++) {
-        fprintf(out, "  e%d [label=\"%d\"];\n", i, stack.items[i]);
-        if (i > 0)
-            fprintf(out, "  e%d -> e%d;\n", i - 1, i);
-    }
-    if (stack.top >= 0)
-        fprintf(out, "  top [shape=plaintext];\n  top -> e%d;\n", stack.top);
-    fputs("}\n", out);
+static void describe(kit_model *m) {
+    kit_model_stack(m, "s", stack.top, stack.items, STACK_SIZE);
 }
 
 static void release(void) {

@@ -1,29 +1,35 @@
-#include "kit.h"
+#include "render/render.h"
 
-/* One DOT node per tree node, filled with its colour (red or black), the
- * label pointing at the root, and one edge per child link marked L or R. */
-void kit_dot_tree(FILE *out, const char *label, const kit_tree_node *nodes, int n) {
-    fprintf(out, "digraph \"%s\" {\n  node [shape=circle, style=filled, fontcolor=white];\n",
-            label);
-    fprintf(out, "  label_node [shape=plaintext, style=solid, fontcolor=black, label=\"%s\"];\n",
-            label);
-    if (n == 0) {
-        fputs("  null_node [shape=plaintext, style=solid, fontcolor=black, label=\"NULL\"];\n",
-              out);
+void kit_dot_label(FILE *out, const kit_model *m, const char *style) {
+    fprintf(out, "  label_node [shape=plaintext, %slabel=\"%s\"];\n", style, m->label);
+    if (m->node_count == 0) {
+        fprintf(out, "  null_node [shape=plaintext, %slabel=\"NULL\"];\n", style);
         fputs("  label_node -> null_node;\n}\n", out);
-        return;
     }
-    for (int i = 0; i < n; i++) {
-        const char *colour = nodes[i].color == 1 ? "red" : nodes[i].color == 0 ? "black" : "gray";
-        fprintf(out, "  n%d [label=\"%d\", color=%s, fillcolor=%s];\n", i, nodes[i].key, colour,
-                colour);
+}
+
+/* One DOT node per tree node, filled with its colour (red, black, or gray
+ * for any other value), the label pointing at the root, and one edge per
+ * link to a node, marked L or R. */
+void kit_dot_tree(FILE *out, const kit_model *m) {
+    const char *style = "style=solid, fontcolor=black, ";
+    fprintf(out, "digraph \"%s\" {\n  node [shape=circle, style=filled, fontcolor=white];\n",
+            m->label);
+    kit_dot_label(out, m, style);
+    if (m->node_count == 0)
+        return;
+    for (int i = 0; i < m->node_count; i++) {
+        int color = m->nodes[i].color;
+        const char *colour = color == 1 ? "red" : color == 0 ? "black" : "gray";
+        fprintf(out, "  n%d [label=\"%d\", color=%s, fillcolor=%s];\n", i, m->nodes[i].value,
+                colour, colour);
     }
     fputs("  label_node -> n0;\n", out);
-    for (int i = 0; i < n; i++) {
-        if (nodes[i].left >= 0)
-            fprintf(out, "  n%d -> n%d [label=\"L\"];\n", i, nodes[i].left);
-        if (nodes[i].right >= 0)
-            fprintf(out, "  n%d -> n%d [label=\"R\"];\n", i, nodes[i].right);
+    for (int l = 0; l < m->link_count; l++) {
+        const kit_link *link = &m->links[l];
+        if (link->to >= 0)
+            fprintf(out, "  n%d -> n%d [label=\"%s\"];\n", link->from, link->to,
+                    link->name[0] == 'l' ? "L" : "R");
     }
     fputs("}\n", out);
 }

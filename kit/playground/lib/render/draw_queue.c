@@ -1,34 +1,37 @@
 #include <string.h>
 
-#include "kit.h"
+#include "render/render.h"
 
-enum { QUEUE_SLOTS = 10 };
-
-/* The slot index is in use when it lies on the way from front to rear. */
-static int in_use(int front, int rear, int slot) {
-    if (front < 0 || rear < 0)
-        return 0;
-    if (front <= rear)
-        return slot >= front && slot <= rear;
-    return slot >= front || slot <= rear; /* the run wraps past slot 9 */
+/* The root's index, or -1 when it is null. */
+static int index_of(const kit_model *m, const char *name) {
+    for (int r = 0; r < m->root_count; r++)
+        if (strcmp(m->roots[r].name, name) == 0)
+            return m->roots[r].null ? -1 : m->roots[r].to;
+    return -1;
 }
 
 /*   q  [5][7][9][ ][ ][ ][ ][ ][ ][ ]
  *       F     R
  *   front 0, rear 2, count 3
- * The middle line marks front and rear under the first character inside
- * their slots; it is left out for the empty queue (front -1). */
-void kit_draw_queue(FILE *out, const char *label, int front, int rear, const int *items) {
-    int valid = front >= 0 && front < QUEUE_SLOTS && rear >= 0 && rear < QUEUE_SLOTS;
-    char marks[QUEUE_SLOTS * 16 + 64];
-    int column = (int)strlen(label) + 2; /* where the first slot starts */
+ * The slots in use are the marked ones. The middle line marks front and
+ * rear under the first character inside their slots; it is left out for
+ * the empty queue. A broken queue is only named (its problem line). */
+void kit_draw_queue(FILE *out, const kit_model *m) {
+    if (m->problem_count > 0)
+        return;
+    const int front = index_of(m, "front"), rear = index_of(m, "rear");
+    char used[KIT_QUEUE_SLOTS] = {0};
+    for (int k = 0; k < m->marked_count; k++)
+        used[m->marked[k]] = 1;
+    char marks[KIT_QUEUE_SLOTS * 16 + 64];
+    int column = (int)strlen(m->label) + 2; /* where the first slot starts */
     int front_column = -1, rear_column = -1;
 
-    fprintf(out, "%s  ", label);
-    for (int slot = 0; slot < QUEUE_SLOTS; slot++) {
+    fprintf(out, "%s  ", m->label);
+    for (int slot = 0; slot < KIT_QUEUE_SLOTS; slot++) {
         char text[16];
-        if (valid && in_use(front, rear, slot))
-            snprintf(text, sizeof text, "[%d]", items[slot]);
+        if (used[slot])
+            snprintf(text, sizeof text, "[%d]", m->cells[slot]);
         else
             snprintf(text, sizeof text, "[ ]");
         if (slot == front)
@@ -40,7 +43,7 @@ void kit_draw_queue(FILE *out, const char *label, int front, int rear, const int
     }
     fputc('\n', out);
 
-    if (valid && column + 2 < (int)sizeof marks) {
+    if (m->marked_count > 0 && column + 2 < (int)sizeof marks) {
         memset(marks, ' ', (size_t)column + 2);
         marks[front_column] = 'F';
         marks[front == rear ? front_column + 1 : rear_column] = 'R';
@@ -50,9 +53,5 @@ void kit_draw_queue(FILE *out, const char *label, int front, int rear, const int
         marks[end + 1] = '\0';
         fprintf(out, "%s\n", marks);
     }
-
-    int count = 0;
-    if (valid)
-        count = (rear - front + QUEUE_SLOTS) % QUEUE_SLOTS + 1;
-    fprintf(out, "front %d, rear %d, count %d\n", front, rear, count);
+    fprintf(out, "front %d, rear %d, count %d\n", front, rear, m->marked_count);
 }

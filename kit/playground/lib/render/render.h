@@ -1,6 +1,7 @@
 /*
- * The renderers: the pictures of kit/pictures/README.md and their Graphviz
- * form.
+ * The renderers: each view of a model (model/model.h). The picture and the
+ * Graphviz form are those of kit/pictures/README.md, the JSON is the
+ * model's own form ("The model" there).
  */
 #ifndef KIT_RENDER_H
 #define KIT_RENDER_H
@@ -8,7 +9,6 @@
 #include <stdio.h>
 
 #include "model/model.h"
-#include "session/session.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -16,37 +16,43 @@ extern "C" {
 
 /* --- pictures ------------------------------------------------------------- */
 
-/* Draws a list of n items (n may be 0) on one line. */
-void kit_draw_list(FILE *out, const char *label, kit_list_kind kind, const kit_item *items, int n);
+/* The picture of the model, every line ended by a line break; problems on
+ * the lines below it (a queue or stack whose indexes are broken: instead). */
+void kit_draw(FILE *out, const kit_model *m);
 
-/* Collects and draws, or writes as DOT, a list. */
-void kit_show_list(FILE *out, const char *label, kit_list_kind kind, const void *first,
-                   const kit_links *links);
-void kit_show_list_dot(FILE *out, const char *label, kit_list_kind kind, const void *first,
-                       const kit_links *links);
-
-/* The circular queue: ten slots, front and rear indexes. */
-void kit_draw_queue(FILE *out, const char *label, int front, int rear, const int *items);
-
-/* The stack from its bottom up to index top. */
-void kit_draw_stack(FILE *out, const char *label, int top, const int *items);
+/* The pictures of each kind, as kit_draw calls them. */
+void kit_draw_list(FILE *out, const kit_model *m);
+void kit_draw_queue(FILE *out, const kit_model *m);
+void kit_draw_stack(FILE *out, const kit_model *m);
+void kit_draw_array(FILE *out, const kit_model *m);
+void kit_draw_grid(FILE *out, const kit_model *m);
+/* The tree's lines, without the verdict line below them. */
+void kit_draw_tree_lines(FILE *out, const kit_model *m);
 
 /* A 32-bit word in hex and in binary grouped by 4, and under it, when mask
  * is not 0, a line marking the bits of mask with '^'. */
 void kit_draw_word(FILE *out, const char *label, unsigned word, unsigned mask);
 
-/* Draws the tree lines, without and with the verdict line (kit_check_tree). */
-void kit_draw_tree_lines(FILE *out, const char *label, const kit_tree_node *nodes, int n);
-void kit_draw_tree(FILE *out, const char *label, const kit_tree_node *nodes, int n);
+/* The text of a dlist character inside its brackets: itself when printable
+ * ASCII, else \xNN; text holds at least 5 bytes. */
+const char *kit_char_text(int value, char *text);
 
 /* --- Graphviz -------------------------------------------------------------- */
 
-void kit_dot_list(FILE *out, const char *label, kit_list_kind kind, const kit_item *items, int n);
-void kit_dot_tree(FILE *out, const char *label, const kit_tree_node *nodes, int n);
+/* The model as a Graphviz digraph. */
+void kit_dot(FILE *out, const kit_model *m);
+void kit_dot_list(FILE *out, const kit_model *m);
+void kit_dot_tree(FILE *out, const kit_model *m);
+void kit_dot_record(FILE *out, const kit_model *m); /* queue, stack, word, array, grid */
+/* The label as a plain-text node, shared by lists and trees (style "" for
+ * lists); for the empty structure, its NULL and the digraph's end. */
+void kit_dot_label(FILE *out, const kit_model *m, const char *style);
 
-/* Writes the driver's structure to path: DOT text, or, for a name ending in
- * .svg or .png, the picture rendered by Graphviz's dot. Returns 1 on success. */
-int kit_write_dot(const kit_driver *driver, const char *path);
+/* --- JSON ---------------------------------------------------------------------- */
+
+/* The model as one line of JSON ending in a line break; with addresses,
+ * every node carries its address. */
+void kit_json(FILE *out, const kit_model *m, int addresses);
 
 #ifdef __cplusplus
 }

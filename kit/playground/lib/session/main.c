@@ -31,7 +31,7 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
     kit_color = isatty(1) && !no_color;
     if (on_terminal) {
         kit_print_menu(driver);
-        driver->draw(stdout);
+        kit_show(driver, stdout);
     }
 
     char line[KIT_LINE_MAX];
@@ -79,7 +79,7 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
         if (!go_on)
             break;
     }
-    driver->release();
+    kit_session_end(driver);
     fflush(stdout);
     return kit_refused ? 1 : 0;
 }

@@ -25,7 +25,7 @@ int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **wor
     if (cmd->shows_output)
         putchar('\n'); /* ends the operation's own output */
     kit_trace_print(stdout);
-    driver->draw(stdout);
+    kit_show(driver, stdout);
     if (!ended_before && feof(stdin)) {
         kit_running = cmd;
         kit_refuse("end of input inside the operation's dialogue; the playground stops");

@@ -7,6 +7,8 @@
 
 #include <stdio.h>
 
+#include "model/model.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -35,15 +37,23 @@ typedef struct kit_driver {
     const char *title; /* one line shown above the menu */
     const kit_command *commands;
     int count;
-    void (*draw)(FILE *out); /* the picture of the structure, ending in a line break */
-    void (*dot)(FILE *out);  /* the structure as a Graphviz digraph */
-    void (*release)(void);   /* release everything; the structure is empty again */
+    /* Fills the model by walking the structure (model/model.h); every view,
+     * the picture, DOT and JSON, is drawn from it. */
+    void (*describe)(kit_model *m);
+    /* Lines the picture adds below the model's (may be null). */
+    void (*more)(FILE *out, const kit_model *m);
+    void (*release)(void); /* release everything; the structure is empty again */
 } kit_driver;
 
 /* Options every driver accepts; set by kit_main before the first command. */
 extern int kit_tracing;   /* trace on|off */
 extern int kit_addresses; /* --addresses: list pictures show node addresses */
 extern int kit_color;     /* colour: terminal output and no --no-color */
+
+/* The structure as the driver describes it now (the session's model). */
+const kit_model *kit_describe(const kit_driver *driver);
+/* Draws the structure: the model's picture and the driver's own lines. */
+void kit_show(const kit_driver *driver, FILE *out);
 
 /* Runs the playground for one driver; returns the process exit status. */
 int kit_main(const kit_driver *driver, int argc, char **argv);

@@ -26,4 +26,11 @@ int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **wor
  * 0 to stop, 1 to go on. */
 int kit_run_builtin(const kit_driver *driver, char **words, int count);
 
+/* Writes the structure to path: DOT (json 0; a name ending in .svg or .png
+ * is rendered by Graphviz's dot) or JSON. Returns 1 on success. */
+int kit_write_view(const kit_driver *driver, const char *path, int json);
+
+/* Releases the structure, the model and the node ids. */
+void kit_session_end(const kit_driver *driver);
+
 #endif /* KIT_SESSION_PRIVATE_H */
