@@ -85,7 +85,7 @@ static const kit_command commands[] = {
     OP(d_at_mid, "", "remove the middle node"),
     OP(d_Penultimate, "", "remove the last node but one"),
     OP(isEmpty, "", "1 when the list is empty"),
-    OP(size, "", "the number of nodes"),
+    OP(size, "", "steps from head to tail: the nodes minus one"),
     OP(display, "", "the module's own printout of the list"),
 };
 

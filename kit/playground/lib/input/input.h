@@ -18,7 +18,8 @@ extern "C" {
 enum { KIT_LINE_MAX = 1024, KIT_MAX_WORDS = 100 };
 
 /* Reads one line from in into line (without its line break), with what
- * follows a '#' removed. Returns 1 for a line, 0 at end of input, -1 for a
+ * follows a '#' removed (a '#' inside single quotes, '#', is kept: it is a
+ * character argument). Returns 1 for a line, 0 at end of input, -1 for a
  * line longer than KIT_LINE_MAX - 1 characters (the rest of it is skipped). */
 int kit_read_line(FILE *in, char *line);
 
