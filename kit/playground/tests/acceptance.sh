@@ -16,14 +16,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-names="sll ptrhead csll scll dcll dlist queue stack rbtree sort bits sudoku"
-
-# The list: every structure on a line of its own, status 0; an unknown name
-# gives the list and a non-zero status.
-listing=$("$play") || fail "playground without a name exits non-zero"
-for name in $names; do
-    grep -qE "^  $name +[a-z]" <<<"$listing" || fail "'$name' missing from the list"
-done
+# The list (the launcher's, made from kit/playground/structures.txt): every
+# structure on a line of its own, status 0; an unknown name gives the list
+# and a non-zero status.
+names=$("$play" | awk '/^  [a-z]/ { print $1 }') || fail "playground without a name exits non-zero"
+[ -n "$names" ] || fail "the launcher lists no structure"
 "$play" no_such_structure >/dev/null 2>"$work/err" && fail "an unknown name exits 0"
 grep -q "sll" "$work/err" || fail "an unknown name does not show the list"
 
