@@ -9,7 +9,7 @@ namespace {
 
 struct BrokenRow {
     const char *name;
-    const char *kind;               // as in golden.txt
+    const char *kind; // as in golden.txt
     std::vector<int> values;
     void (*breaks)(GoldenNode *first); // what goes wrong, done to the linked list
     const char *picture;
@@ -22,32 +22,49 @@ GoldenNode *at(GoldenNode *first, int steps) {
 }
 
 const BrokenRow rows[] = {
-    {"loop in a linear list", "list", {1, 2, 5},
+    {"loop in a linear list",
+     "list",
+     {1, 2, 5},
      [](GoldenNode *f) { at(f, 2)->next = at(f, 1); },
      "head -> [1] -> [2] -> [5] -> (loop)\nloop: [5] (node 3) links back to [2] (node 2)\n"},
-    {"node linked to itself", "list", {1, 2, 9},
+    {"node linked to itself",
+     "list",
+     {1, 2, 9},
      [](GoldenNode *f) { at(f, 2)->next = at(f, 2); },
      "head -> [1] -> [2] -> [9] -> (loop)\nloop: [9] (node 3) links back to [9] (node 3)\n"},
-    {"linear list back to its head is a ring", "list", {1, 2},
-     [](GoldenNode *f) { at(f, 1)->next = f; }, "head -> [1] -> [2] -> back to [1]\n"},
-    {"ring that does not close", "ring", {1, 5, 14},
+    {"linear list back to its head is a ring",
+     "list",
+     {1, 2},
+     [](GoldenNode *f) { at(f, 1)->next = f; },
+     "head -> [1] -> [2] -> back to [1]\n"},
+    {"ring that does not close",
+     "ring",
+     {1, 5, 14},
      [](GoldenNode *f) { at(f, 2)->next = nullptr; },
      "head -> [1] -> [5] -> [14] -> NULL\n"
      "the ring does not close: [14] (node 3) links to NULL, not back to [1] (node 1)\n"},
-    {"loop in a dcll", "dcll", {1, 5, 14},
+    {"loop in a dcll",
+     "dcll",
+     {1, 5, 14},
      [](GoldenNode *f) { at(f, 2)->next = at(f, 1); },
      "head -> [1] <-> [5] <-> [14] -> (loop)\nloop: [14] (node 3) links back to [5] (node 2)\n"},
-    {"wrong prev in a dcll", "dcll", {1, 5, 14},
+    {"wrong prev in a dcll",
+     "dcll",
+     {1, 5, 14},
      [](GoldenNode *f) { at(f, 1)->prev = at(f, 2); },
      "head -> [1] <-> [5] <-> [14] <-> back to [1]\n"
      "wrong prev: [5] (node 2) has prev [14] (node 3), not [1] (node 1)\n"},
-    {"dlist prev where NULL belongs", "dlist", {'a', 'b', 'c'},
+    {"dlist prev where NULL belongs",
+     "dlist",
+     {'a', 'b', 'c'},
      [](GoldenNode *f) { f->prev = at(f, 2); },
      "head: NULL <- [a] <-> [b] <-> [c] -> NULL\n"
      "wrong prev: [a] (node 1) has prev [c] (node 3), not NULL\n"},
     // A character list has ends: a last node leading back to the first is a
     // loop, not the end of the list.
-    {"dlist back to its head", "dlist", {'a', 'b'},
+    {"dlist back to its head",
+     "dlist",
+     {'a', 'b'},
      [](GoldenNode *f) { at(f, 1)->next = f; },
      "head: NULL <- [a] <-> [b] -> (loop)\nloop: [b] (node 2) links back to [a] (node 1)\n"},
 };

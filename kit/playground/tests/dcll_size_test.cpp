@@ -9,7 +9,8 @@ namespace {
 TEST(DcllSize, MenuSaysWhatSizeReturns) {
     if (!driver_built("dcll"))
         GTEST_SKIP() << "dcll is built in the i386 tree";
-    const harness::RunResult run = run_driver("dcll", "i_at_start 1\ni_at_end 2\ni_at_end 3\nsize\n?\n");
+    const harness::RunResult run =
+        run_driver("dcll", "i_at_start 1\ni_at_end 2\ni_at_end 3\nsize\n?\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("size returned 2\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(", size 2, 3 nodes\n"), std::string::npos) << run.out;

@@ -78,8 +78,12 @@ GoldenNode *link_list(const std::string &kind, const std::vector<int> &values,
     const bool ring = kind == "ring" || kind == "dcll";
     for (size_t i = 0; i < n; i++) {
         GoldenNode &node = built->nodes[first + i];
-        node.next = i + 1 < n ? &built->nodes[first + i + 1] : ring ? &built->nodes[first] : nullptr;
-        node.prev = i > 0 ? &built->nodes[first + i - 1] : ring ? &built->nodes[first + n - 1] : nullptr;
+        node.next = i + 1 < n ? &built->nodes[first + i + 1]
+                    : ring    ? &built->nodes[first]
+                              : nullptr;
+        node.prev = i > 0  ? &built->nodes[first + i - 1]
+                    : ring ? &built->nodes[first + n - 1]
+                           : nullptr;
     }
     return n ? &built->nodes[first] : nullptr;
 }

@@ -52,9 +52,8 @@ std::string view_name(const testing::TestParamInfo<GoldenFile> &info) {
     return names[static_cast<int>(info.param.view)];
 }
 
-const GoldenFile golden_files[] = {{GOLDEN_FILE, View::picture},
-                                   {GOLDEN_DOT_FILE, View::dot},
-                                   {GOLDEN_JSON_FILE, View::json}};
+const GoldenFile golden_files[] = {
+    {GOLDEN_FILE, View::picture}, {GOLDEN_DOT_FILE, View::dot}, {GOLDEN_JSON_FILE, View::json}};
 
 INSTANTIATE_TEST_SUITE_P(Kit, Golden, testing::ValuesIn(golden_files), view_name);
 

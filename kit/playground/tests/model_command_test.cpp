@@ -179,7 +179,8 @@ TEST(ModelCommand, EveryStructureDescribesItself) {
     for (const Row &row : rows) {
         if (!driver_built(row.structure))
             continue;
-        const harness::RunResult run = run_driver(row.structure, std::string(row.script) + "model\n");
+        const harness::RunResult run =
+            run_driver(row.structure, std::string(row.script) + "model\n");
         ASSERT_EQ(run.status, 0) << row.structure << run.err;
         const JsonValue m = last_model(run.out);
         EXPECT_EQ(m["kind"].text, row.kind) << row.structure;

@@ -39,8 +39,8 @@ typedef enum kit_kind {
 const char *kit_kind_name(kit_kind kind);
 
 enum {
-    KIT_NULL = -1,   /* a link or root that is null */
-    KIT_LOST = -2,   /* a link that could not be followed */
+    KIT_NULL = -1, /* a link or root that is null */
+    KIT_LOST = -2, /* a link that could not be followed */
     KIT_ROOTS_MAX = 2,
     KIT_PROBLEMS_MAX = 4,
     KIT_PROBLEM_SIZE = 256,
@@ -99,8 +99,7 @@ void kit_model_root(kit_model *m, const char *name, int to, int null);
 void kit_model_cell(kit_model *m, int value);
 void kit_model_mark(kit_model *m, int index);
 /* Adds a problem sentence (printf format); the first KIT_PROBLEMS_MAX are kept. */
-void kit_model_problem(kit_model *m, const char *format, ...)
-    __attribute__((format(printf, 2, 3)));
+void kit_model_problem(kit_model *m, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 /* The named link of node i, or null. */
 const kit_link *kit_model_find(const kit_model *m, int i, const char *name);
@@ -148,8 +147,7 @@ typedef struct kit_tree_links {
 /* Describes the tree from root in pre-order: nodes, their left and right
  * links, the root "root", and as its problem the first broken red-black
  * rule (or a link back to a node met before). */
-void kit_model_tree(kit_model *m, const char *label, const void *root,
-                    const kit_tree_links *links);
+void kit_model_tree(kit_model *m, const char *label, const void *root, const kit_tree_links *links);
 
 /* The verdict on the red-black rules of a tree model: "red-black rules
  * hold" or the first broken rule; returns 1 when the rules hold. */

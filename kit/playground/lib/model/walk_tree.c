@@ -44,8 +44,9 @@ static int visit(tree_walk *w, const void *node) {
         if (seen >= 0) {
             to = seen;
             if (!w->problem[0])
-                snprintf(w->problem, sizeof w->problem, "loop: the %s link of [%d] leads back to [%d]",
-                         side ? "right" : "left", w->m->nodes[i].value, w->m->nodes[seen].value);
+                snprintf(w->problem, sizeof w->problem,
+                         "loop: the %s link of [%d] leads back to [%d]", side ? "right" : "left",
+                         w->m->nodes[i].value, w->m->nodes[seen].value);
         } else if (kid && w->m->node_count >= TREE_MAX) {
             to = KIT_LOST;
             if (!w->problem[0])
@@ -67,8 +68,8 @@ void kit_model_tree(kit_model *m, const char *label, const void *root,
     static const char *const sides[2] = {"left", "right"};
     for (int i = 0; i < m->node_count; i++) {
         for (int side = 0; side < 2; side++) {
-            const void *target = side ? links->right(m->nodes[i].address)
-                                      : links->left(m->nodes[i].address);
+            const void *target =
+                side ? links->right(m->nodes[i].address) : links->left(m->nodes[i].address);
             int before = m->link_count;
             kit_model_link(m, i, w.child[i][side], sides[side], target);
             if (m->link_count > before)

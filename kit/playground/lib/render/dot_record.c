@@ -19,8 +19,8 @@ static void dot_queue(FILE *out, const kit_model *m) {
     for (int slot = 0; slot < m->cell_count; slot++)
         fprintf(out, "  s%d -> s%d [style=dotted];\n", slot, (slot + 1) % m->cell_count);
     for (int r = 0; r < m->root_count && !m->roots[0].null && m->roots[0].to >= 0; r++)
-        fprintf(out, "  %s [shape=plaintext];\n  %s -> s%d;\n", m->roots[r].name,
-                m->roots[r].name, m->roots[r].to);
+        fprintf(out, "  %s [shape=plaintext];\n  %s -> s%d;\n", m->roots[r].name, m->roots[r].name,
+                m->roots[r].to);
 }
 
 /* The stack: one node per element from the bottom up, each pointing at the

@@ -49,4 +49,3 @@ int kit_prompt_arguments(const kit_command *cmd, char **words, int *count, char 
     }
     return 1;
 }
-

@@ -13,4 +13,3 @@ int kit_refuse(const char *what) {
     kit_refused = 1;
     return KIT_REFUSED;
 }
-

@@ -5,12 +5,13 @@
 
 /* Runs one structure command; returns 0 when the playground must stop. */
 int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **words, int count,
-                       int on_terminal) {
+                    int on_terminal) {
     char answers[KIT_LINE_MAX * 2];
     char message[KIT_LINE_MAX + 256];
     long long values[KIT_MAX_ARGS];
     kit_running = cmd;
-    if (on_terminal && count == 1 && cmd->args[0] && !kit_prompt_arguments(cmd, words, &count, answers))
+    if (on_terminal && count == 1 && cmd->args[0] &&
+        !kit_prompt_arguments(cmd, words, &count, answers))
         return 0;
     if (!kit_parse_args(cmd, words + 1, count - 1, values, message, (int)sizeof message)) {
         kit_running = NULL;
@@ -34,4 +35,3 @@ int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **wor
     }
     return 1;
 }
-
