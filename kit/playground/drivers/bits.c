@@ -11,20 +11,8 @@
 static unsigned x;
 static unsigned touched; /* the bits the last operation worked on */
 
-static void draw(FILE *out) {
-    kit_draw_word(out, "x", x, touched);
-}
-
-/* DOT: one node per bit, bit 31 first, the 1 bits filled. */
-static void dot(FILE *out) {
-    fputs("digraph \"x\" {\n  rankdir=LR;\n  node [shape=box];\n", out);
-    for (int bit = 31; bit >= 0; bit--) {
-        fprintf(out, "  b%d [label=\"%u\", xlabel=\"%d\"%s];\n", bit, (x >> bit) & 1u, bit,
-                (x >> bit) & 1u ? ", style=filled, fillcolor=lightblue" : "");
-        if (bit < 31)
-            fprintf(out, "  b%d -> b%d [style=invis];\n", bit + 1, bit);
-    }
-    fputs("}\n", out);
+static void describe(kit_model *m) {
+    kit_model_word(m, "x", x, touched);
 }
 
 static void release(void) {
@@ -93,28 +81,10 @@ static int run_setbits(const long long *v, int n) {
 }
 
 /* Rotations: the whole word moves, so no bit is marked. */
-#define WORD_OP(name)                                                                              \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        update(name(x), 0);                                                                        \
-        return KIT_DONE;                                                                           \
-    }
-#define WORD_OP_K(name)                                                                            \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)n;                                                                                   \
-        update(name(x, (int)v[0]), 0);                                                             \
-        return KIT_DONE;                                                                           \
-    }
+#define WORD_OP(name) COMMAND(name, update(name(x), 0))
+#define WORD_OP_K(name) COMMAND(name, update(name(x, ARG(0)), 0))
 /* Counters: x unchanged, the count printed. */
-#define WORD_COUNT(name)                                                                           \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        touched = 0;                                                                               \
-        kit_print_result(#name, name(x));                                                          \
-        return KIT_DONE;                                                                           \
-    }
+#define WORD_COUNT(name) COMMAND(name, touched = 0; kit_print_result(#name, name(x)))
 
 WORD_OP(left_rotate_bits)
 WORD_OP(right_rotate_bits)
@@ -127,19 +97,8 @@ WORD_COUNT(cnt_trailing_cleared_bits)
 WORD_COUNT(count_bit_set)
 WORD_COUNT(count_bit_clear)
 
-static int run_even_bit_toggle(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    update(even_bit_toggle(x), 0x55555555u);
-    return KIT_DONE;
-}
-
-static int run_odd_bit_toggle(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    update(odd_bit_toggle(x), 0xAAAAAAAAu);
-    return KIT_DONE;
-}
+COMMAND(even_bit_toggle, update(even_bit_toggle(x), 0x55555555u))
+COMMAND(odd_bit_toggle, update(odd_bit_toggle(x), 0xAAAAAAAAu))
 
 /* Words and positions: any 32-bit value, written signed or unsigned. */
 #define WORD_ROW(name, args, help, output)                                                         \

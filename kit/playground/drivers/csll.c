@@ -9,7 +9,7 @@
 
 static s_list *head;
 
-LIST_PICTURES(KIT_RING, NULL)
+LIST_MODEL(KIT_KIND_RING, NULL)
 
 HEAD_COMMAND(add_begin)
 HEAD_COMMAND(add_end)
@@ -29,7 +29,7 @@ HEAD_INT_COMMAND(delete_after_num_pos)
 HEAD_INT_COMMAND(delete_befor_num_pos)
 HEAD_COMMAND(delete_at_middle)
 HEAD_COMMAND(delete_penultinate_node)
-HEAD_QUERY(node_count)
+RESULT(node_count, node_count(head))
 HEAD_NODE_QUERY(getlast_node)
 HEAD_NODE_QUERY(return_pos_node, , (int)v[0])
 

@@ -3,85 +3,67 @@
  * two variables of the caller, head and tail. The operations take values
  * as arguments and return 1 (done) or 0 (refused); nothing is typed.
  */
-#include <stdlib.h>
-
 #include "dcll.h"
+#define NODE dcll
 #include "driver_commands.h"
 
 static dcll *head, *tail;
 
-static const void *next_of(const void *n) {
-    return ((const dcll *)n)->next;
-}
-static const void *prev_of(const void *n) {
-    return ((const dcll *)n)->prev;
-}
-static int value_of(const void *n) {
-    return ((const dcll *)n)->data;
-}
-static const kit_links links = {next_of, prev_of, value_of};
+PREV_READER
+LIST_LINKS(prev_of)
 
-/* The ring, then where the tail variable points, what size() says (the
+/* The ring from head, and the root tail where the tail variable points. */
+static void describe(kit_model *m) {
+    kit_model_list(m, KIT_KIND_DRING, "head", head, &links);
+    for (int i = 0; i < m->node_count; i++)
+        if (m->nodes[i].address == tail)
+            kit_model_root(m, "tail", i, 0);
+    if (!tail)
+        kit_model_root(m, "tail", KIT_NULL, 1);
+}
+
+/* Below the ring: where the tail variable points, what size() says (the
  * steps from head to tail: one less than the nodes) and the nodes:
  *   head -> [1] <-> [5] <-> back to [1]
  *   tail -> [5], size 1, 2 nodes */
-static void draw(FILE *out) {
-    int n;
-    kit_item *items = kit_collect(head, &links, &n);
-    kit_draw_list(out, "head", KIT_DCLL, items, n);
+static void more(FILE *out, const kit_model *m) {
+    int n = m->node_count;
     if (!tail)
         fputs("tail -> NULL", out);
     else
         fprintf(out, "tail -> [%d]%s", tail->data,
-                n > 0 && items[n - 1].address == tail ? "" : " (not the last node)");
+                n > 0 && m->nodes[n - 1].address == tail ? "" : " (not the last node)");
     fprintf(out, ", size %d, %d node%s\n", size(&head, &tail), n, n == 1 ? "" : "s");
-    free(items);
 }
 
-static void dot(FILE *out) {
-    kit_show_list_dot(out, "head", KIT_DCLL, head, &links);
-}
 static void release(void) {
     kit_release_list(head, &links);
     head = tail = NULL;
 }
 
 /* The operations print nothing; the driver prints what they return. */
-#define RESULT(name, call)                                                                         \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        kit_print_result(#name, call);                                                             \
-        return KIT_DONE;                                                                           \
-    }
-
-RESULT(i_at_start, i_at_start(&head, &tail, (int)v[0]))
-RESULT(i_at_begin, i_at_begin(&head, &tail, (int)v[0]))
-RESULT(i_at_end, i_at_end(&head, &tail, (int)v[0]))
-RESULT(i_at_pos, i_at_pos(&head, (int)v[0], (int)v[1]))
-RESULT(i_after_pos, i_after_pos(&head, (int)v[0], (int)v[1]))
-RESULT(i_before_num, i_before_num(&head, (int)v[0], (int)v[1]))
-RESULT(i_after_num, i_after_num(&head, (int)v[0], (int)v[1]))
-RESULT(i_at_mid, i_at_mid(&head, &tail, (int)v[0]))
-RESULT(i_Penultimate, i_Penultimate(&head, (int)v[0]))
+RESULT(i_at_start, i_at_start(&head, &tail, ARG(0)))
+RESULT(i_at_begin, i_at_begin(&head, &tail, ARG(0)))
+RESULT(i_at_end, i_at_end(&head, &tail, ARG(0)))
+RESULT(i_at_pos, i_at_pos(&head, ARG(0), ARG(1)))
+RESULT(i_after_pos, i_after_pos(&head, ARG(0), ARG(1)))
+RESULT(i_before_num, i_before_num(&head, ARG(0), ARG(1)))
+RESULT(i_after_num, i_after_num(&head, ARG(0), ARG(1)))
+RESULT(i_at_mid, i_at_mid(&head, &tail, ARG(0)))
+RESULT(i_Penultimate, i_Penultimate(&head, ARG(0)))
 RESULT(d_at_begin, d_at_begin(&head, &tail))
 RESULT(d_at_end, d_at_end(&head, &tail))
-RESULT(d_before_pos, d_before_pos(&head, (int)v[0]))
-RESULT(d_at_pos, d_at_pos(&head, (int)v[0]))
-RESULT(d_after_pos, d_after_pos(&head, (int)v[0]))
-RESULT(d_before_num, d_before_num(&head, (int)v[0]))
-RESULT(d_after_num, d_after_num(&head, (int)v[0]))
+RESULT(d_before_pos, d_before_pos(&head, ARG(0)))
+RESULT(d_at_pos, d_at_pos(&head, ARG(0)))
+RESULT(d_after_pos, d_after_pos(&head, ARG(0)))
+RESULT(d_before_num, d_before_num(&head, ARG(0)))
+RESULT(d_after_num, d_after_num(&head, ARG(0)))
 RESULT(d_at_mid, d_at_mid(&head, &tail))
 RESULT(d_Penultimate, d_Penultimate(&head))
 RESULT(isEmpty, isEmpty(&head))
 RESULT(size, size(&head, &tail))
 
-static int run_display(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    display(&head, &tail);
-    return KIT_DONE;
-}
+COMMAND(display, display(&head, &tail))
 
 static const kit_command commands[] = {
     OP(i_at_start, "VALUE", "add VALUE as the first node"),
@@ -103,10 +85,11 @@ static const kit_command commands[] = {
     OP(d_at_mid, "", "remove the middle node"),
     OP(d_Penultimate, "", "remove the last node but one"),
     OP(isEmpty, "", "1 when the list is empty"),
-    OP(size, "", "the number of nodes"),
+    OP(size, "", "steps from head to tail: the nodes minus one"),
     OP(display, "", "the module's own printout of the list"),
 };
 
-PLAYGROUND_MAIN(
+PLAYGROUND_MAIN_MORE(
     "dcll",
-    "dcll: a circular doubly linked list (dcll object modules); the playground keeps head and tail")
+    "dcll: a circular doubly linked list (dcll object modules); the playground keeps head and tail",
+    more)

@@ -13,10 +13,8 @@
 
 static dlist *head;
 
-static const void *prev_of(const void *n) {
-    return ((const dlist *)n)->prev;
-}
-LIST_PICTURES(KIT_DLIST, prev_of)
+PREV_READER
+LIST_MODEL(KIT_KIND_DLIST, prev_of)
 
 /* The node at position pos (1 = the head), or null. */
 static dlist *node_at(long long pos) {
@@ -51,27 +49,14 @@ static int run_first_node(const long long *v, int n) {
 NODE_COMMAND(insert_before_num)
 NODE_COMMAND(insert_after_num)
 
-#define REF_COMMAND(name, ...)                                                                     \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        name(&head __VA_ARGS__);                                                                   \
-        return KIT_DONE;                                                                           \
-    }
-#define REF_RESULT(name)                                                                           \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)n;                                                                                   \
-        kit_print_result(#name, name(&head, (int)v[0]));                                           \
-        return KIT_DONE;                                                                           \
-    }
-REF_COMMAND(insert_before_pos, , (int)v[0], (int)v[1])
-REF_COMMAND(insert_penul, , (int)v[0])
-REF_COMMAND(delete_after_pos, , (int)v[0])
-REF_COMMAND(delete_before_pos, , (int)v[0])
-REF_COMMAND(delete_penul)
-REF_RESULT(delete_num)
-REF_RESULT(delete_after_num)
-REF_RESULT(delete_before_num)
+COMMAND(insert_before_pos, insert_before_pos(&head, ARG(0), ARG(1)))
+COMMAND(insert_penul, insert_penul(&head, ARG(0)))
+COMMAND(delete_after_pos, delete_after_pos(&head, ARG(0)))
+COMMAND(delete_before_pos, delete_before_pos(&head, ARG(0)))
+COMMAND(delete_penul, delete_penul(&head))
+RESULT(delete_num, delete_num(&head, ARG(0)))
+RESULT(delete_after_num, delete_after_num(&head, ARG(0)))
+RESULT(delete_before_num, delete_before_num(&head, ARG(0)))
 
 static int run_search(const long long *v, int n) {
     (void)n;

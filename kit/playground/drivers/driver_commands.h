@@ -15,31 +15,35 @@
     { #name, args, help, run_##name, 0, 0, 0, 1 }
 #define TABLE_SIZE(table) ((int)(sizeof table / sizeof table[0]))
 
-/* head = NAME(head) */
-#define HEAD_COMMAND(name)                                                                         \
+/* The adapters: run_NAME runs CALL, an expression of the checked arguments
+ * v[0], v[1], ... (ARG(i) is v[i] as an int), then
+ *   COMMAND: nothing more (the picture follows);
+ *   RESULT:  prints the int CALL returns, "NAME returned N". */
+#define ARG(i) ((int)v[i])
+#define COMMAND(name, call)                                                                        \
     static int run_##name(const long long *v, int n) {                                             \
         (void)v;                                                                                   \
         (void)n;                                                                                   \
-        head = name(head);                                                                         \
+        call;                                                                                      \
         return KIT_DONE;                                                                           \
     }
+#define RESULT(name, call) COMMAND(name, kit_print_result(#name, call))
 
-/* head = NAME(head, ARG) */
-#define HEAD_INT_COMMAND(name)                                                                     \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)n;                                                                                   \
-        head = name(head, (int)v[0]);                                                              \
-        return KIT_DONE;                                                                           \
-    }
-
-/* NAME(head) returning an int, printed as "NAME returned N" */
-#define HEAD_QUERY(name)                                                                           \
+/* An operation that also reports through a status variable:
+ * "NAME returned V, status S" (CALL uses the local int status). */
+#define RESULT_STATUS(name, call)                                                                  \
     static int run_##name(const long long *v, int n) {                                             \
         (void)v;                                                                                   \
         (void)n;                                                                                   \
-        kit_print_result(#name, name(head));                                                       \
+        int status = 0;                                                                            \
+        kit_print_result(#name, call);                                                             \
+        printf(", status %d", status);                                                             \
         return KIT_DONE;                                                                           \
     }
+
+/* The head-returning lists: head = NAME(head), head = NAME(head, ARG). */
+#define HEAD_COMMAND(name) COMMAND(name, head = name(head))
+#define HEAD_INT_COMMAND(name) COMMAND(name, head = name(head, ARG(0)))
 
 /* NAME(head[, ARG]) returning a node, printed as "NAME returned [VALUE]" or NULL */
 #define HEAD_NODE_QUERY(name, ...)                                                                 \
@@ -54,34 +58,42 @@
         return KIT_DONE;                                                                           \
     }
 
-/* The picture, the DOT output and the release of a list of NODEs held by
- * `head` (nodes with data and next; prev_of names the function giving a
- * node's prev link, or is NULL). */
-#define LIST_PICTURES(kind, prev_of)                                                               \
+/* The link readers of a list of NODEs (nodes with data and next; PREV is
+ * the name of the function giving a node's prev link, or NULL): `links`. */
+#define LIST_LINKS(prev)                                                                           \
     static const void *next_of(const void *n) {                                                    \
         return ((const NODE *)n)->next;                                                            \
     }                                                                                              \
     static int value_of(const void *n) {                                                           \
         return ((const NODE *)n)->data;                                                            \
     }                                                                                              \
-    static const kit_links links = {next_of, prev_of, value_of};                                   \
-    static void draw(FILE *out) {                                                                  \
-        kit_show_list(out, "head", kind, head, &links);                                            \
-    }                                                                                              \
-    static void dot(FILE *out) {                                                                   \
-        kit_show_list_dot(out, "head", kind, head, &links);                                        \
+    static const kit_links links = {next_of, prev, value_of};
+
+/* prev_of, the prev reader of doubly linked NODEs. */
+#define PREV_READER                                                                                \
+    static const void *prev_of(const void *n) {                                                    \
+        return ((const NODE *)n)->prev;                                                            \
+    }
+
+/* The model and the release of a list of NODEs held by `head`. */
+#define LIST_MODEL(kind, prev)                                                                     \
+    LIST_LINKS(prev)                                                                               \
+    static void describe(kit_model *m) {                                                           \
+        kit_model_list(m, kind, "head", head, &links);                                             \
     }                                                                                              \
     static void release(void) {                                                                    \
         kit_release_list(head, &links);                                                            \
         head = NULL;                                                                               \
     }
 
-/* The driver record of the table `commands` and the program's main. */
-#define PLAYGROUND_MAIN(name, title)                                                               \
-    static const kit_driver driver = {name, title, commands, TABLE_SIZE(commands),                 \
-                                      draw, dot,   release};                                       \
+/* The driver record of the table `commands` and the program's main; MORE
+ * adds lines below the picture (or is NULL). */
+#define PLAYGROUND_MAIN_MORE(name, title, more)                                                    \
+    static const kit_driver driver = {name,     title, commands, TABLE_SIZE(commands),             \
+                                      describe, more,  release};                                   \
     int main(int argc, char **argv) {                                                              \
         return kit_main(&driver, argc, argv);                                                      \
     }
+#define PLAYGROUND_MAIN(name, title) PLAYGROUND_MAIN_MORE(name, title, NULL)
 
 #endif /* DRIVER_COMMANDS_H */

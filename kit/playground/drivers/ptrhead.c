@@ -10,32 +10,12 @@
 
 static node *head;
 
-LIST_PICTURES(KIT_LIST, NULL)
+LIST_MODEL(KIT_KIND_LIST, NULL)
 
-static int run_insert_at_begining(const long long *v, int n) {
-    (void)n;
-    kit_print_result("insert_at_begining", insert_at_begining(&head, (int)v[0]));
-    return KIT_DONE;
-}
-
-static int run_insert_after_n_pos(const long long *v, int n) {
-    (void)n;
-    kit_print_result("insert_after_n_pos", insert_after_n_pos(&head, (int)v[0], (int)v[1]));
-    return KIT_DONE;
-}
-
-static int run_insert_at_end(const long long *v, int n) {
-    (void)n;
-    kit_print_result("insert_at_end", insert_at_end(&head, (int)v[0]));
-    return KIT_DONE;
-}
-
-static int run_node_count(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    kit_print_result("node_count", node_count(&head));
-    return KIT_DONE;
-}
+RESULT(insert_at_begining, insert_at_begining(&head, ARG(0)))
+RESULT(insert_after_n_pos, insert_after_n_pos(&head, ARG(0), ARG(1)))
+RESULT(insert_at_end, insert_at_end(&head, ARG(0)))
+RESULT(node_count, node_count(&head))
 
 static const kit_command commands[] = {
     OP(insert_at_begining, "DATA", "add DATA as the first node"),

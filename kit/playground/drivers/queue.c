@@ -7,77 +7,26 @@
 
 static CQueue queue = {{0}, -1, -1};
 
-static void draw(FILE *out) {
-    kit_draw_queue(out, "q", queue.frontIndex, queue.rearIndex, queue.items);
-}
-
-/* DOT: one node per slot in a ring, the slots in use filled, and front and
- * rear pointing at their slots. */
-static void dot(FILE *out) {
-    fputs("digraph \"q\" {\n  node [shape=box];\n", out);
-    for (int slot = 0; slot < CQ_SIZE; slot++) {
-        int used =
-            queue.frontIndex >= 0 && (queue.frontIndex <= queue.rearIndex
-                                          ? slot >= queue.frontIndex && slot <= queue.rearIndex
-                                          : slot >= queue.frontIndex || slot <= queue.rearIndex);
-        if (used)
-            fprintf(out, "  s%d [label=\"%d\", style=filled, fillcolor=lightblue];\n", slot,
-                    queue.items[slot]);
-        else
-            fprintf(out, "  s%d [label=\" \"];\n", slot);
-    }
-    for (int slot = 0; slot < CQ_SIZE; slot++)
-        fprintf(out, "  s%d -> s%d [style=dotted];\n", slot, (slot + 1) % CQ_SIZE);
-    if (queue.frontIndex >= 0) {
-        fprintf(out, "  front [shape=plaintext];\n  front -> s%d;\n", queue.frontIndex);
-        fprintf(out, "  rear [shape=plaintext];\n  rear -> s%d;\n", queue.rearIndex);
-    }
-    fputs("}\n", out);
+static void describe(kit_model *m) {
+    kit_model_queue(m, "q", queue.frontIndex, queue.rearIndex, queue.items);
 }
 
 static void release(void) {
     queue.frontIndex = queue.rearIndex = -1;
 }
 
-static int run_enqueue(const long long *v, int n) {
-    (void)n;
-    kit_print_result("enqueue", enqueue(&queue, (int)v[0]));
-    return KIT_DONE;
-}
+RESULT(enqueue, enqueue(&queue, ARG(0)))
 
-static int run_dequeue(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    int status = 0;
-    int value = dequeue(&queue, &status);
-    kit_print_result("dequeue", value);
-    printf(", status %d", status);
-    return KIT_DONE;
-}
+RESULT_STATUS(dequeue, dequeue(&queue, &status))
 
 /* The queries that take the record and return an int. */
-#define QUERY(name)                                                                                \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        kit_print_result(#name, name(&queue));                                                     \
-        return KIT_DONE;                                                                           \
-    }
-QUERY(front)
-QUERY(rear)
-QUERY(size)
-QUERY(isEmpty)
-QUERY(isFull)
+RESULT(front, front(&queue))
+RESULT(rear, rear(&queue))
+RESULT(size, size(&queue))
+RESULT(isEmpty, isEmpty(&queue))
+RESULT(isFull, isFull(&queue))
 
-static int run_CQ_Display(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    CQ_Display(&queue);
-    return KIT_DONE;
-}
-
-#define OP(name, args, help)                                                                       \
-    { #name, args, help, run_##name, 0, 0, 0, 1 }
+COMMAND(CQ_Display, CQ_Display(&queue))
 
 static const kit_command commands[] = {
     OP(enqueue, "VALUE", "add VALUE behind the newest element (1 stored, 0 full)"),

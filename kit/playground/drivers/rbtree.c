@@ -17,40 +17,24 @@
 
 static RBNode *root;
 
-enum { TREE_MAX = 100000 };
-
-/* Copies the tree in pre-order into nodes[] (see kit_tree_node); returns
- * the index of node, or -1. */
-static int copy_tree(const RBNode *node, kit_tree_node *nodes, int *n) {
-    if (!node || *n >= TREE_MAX)
-        return -1;
-    int i = (*n)++;
-    nodes[i].key = node->data;
-    nodes[i].color = node->color;
-    nodes[i].left = copy_tree(node->left, nodes, n);
-    nodes[i].right = copy_tree(node->right, nodes, n);
-    return i;
+static const void *left_of(const void *n) {
+    return ((const RBNode *)n)->left;
 }
+static const void *right_of(const void *n) {
+    return ((const RBNode *)n)->right;
+}
+static int key_of(const void *n) {
+    return ((const RBNode *)n)->data;
+}
+static int color_of(const void *n) {
+    return ((const RBNode *)n)->color;
+}
+static const kit_tree_links links = {left_of, right_of, key_of, color_of};
 
-/* mode: 0 the picture with its verdict, 1 DOT, 2 the tree lines alone */
-static void show(FILE *out, const char *label, const RBNode *top, int mode) {
-    static kit_tree_node nodes[TREE_MAX];
-    int n = 0;
-    copy_tree(top, nodes, &n);
-    if (mode == 1)
-        kit_dot_tree(out, label, nodes, n);
-    else if (mode == 2)
-        kit_draw_tree_lines(out, label, nodes, n);
-    else
-        kit_draw_tree(out, label, nodes, n);
+static void describe(kit_model *m) {
+    kit_model_tree(m, "root", root, &links);
 }
 
-static void draw(FILE *out) {
-    show(out, "root", root, 0);
-}
-static void dot(FILE *out) {
-    show(out, "root", root, 1);
-}
 static void release(void) {
     rb_free(root);
     root = NULL;
@@ -86,7 +70,10 @@ static RBNode *traced_rotation(const char *name, RBNode *(*rotate)(RBNode *), RB
     RBNode *top = rotate(x);
     if (kit_tracing) {
         printf("  %s at [%d]; the subtree it returns:\n", name, key);
-        show(stdout, "  subtree", top, 2);
+        static kit_model subtree;
+        kit_model_tree(&subtree, "  subtree", top, &links);
+        kit_draw_tree_lines(stdout, &subtree);
+        kit_model_free(&subtree);
     }
     return top;
 }

@@ -9,7 +9,7 @@
 
 static scll *head;
 
-LIST_PICTURES(KIT_RING, NULL)
+LIST_MODEL(KIT_KIND_RING, NULL)
 
 HEAD_COMMAND(insert_begin)
 HEAD_INT_COMMAND(insert_before_num_pos)
@@ -24,7 +24,7 @@ HEAD_INT_COMMAND(delete_insert_before_n_pos)
 HEAD_INT_COMMAND(delete_after_num_pos)
 HEAD_INT_COMMAND(delete_before_num_pos)
 HEAD_COMMAND(delete_penultimate_node)
-HEAD_QUERY(node_count)
+RESULT(node_count, node_count(head))
 HEAD_NODE_QUERY(getlast_node)
 HEAD_NODE_QUERY(return_pos_node, , (int)v[0])
 

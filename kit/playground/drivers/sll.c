@@ -5,92 +5,45 @@
  * with it and stores the head it returns, exactly as a learner's program
  * would. Values come from the library's own dialogue ("Enter The Data:").
  */
-#include <dlfcn.h>
-
 #include "libsll.h"
 #define NODE node
 #include "driver_commands.h"
+#include "interpose.h"
 
 static node *head;
 
 /*
- * Watching the library's calls.
- *
- * This program defines functions with the same names as the library's
- * exports. The dynamic linker looks a name up in the program first, so the
- * library's own calls between its operations (insert_middle calling
- * node_count, ...) land here too. Each definition notes the call and hands
- * on to the library's definition, found with dlsym(RTLD_NEXT, name): "the
- * next definition of this name after this program".
+ * Watching the library's calls (interpose.h): the library's own calls
+ * between its operations (insert_middle calling node_count, ...) land on
+ * these definitions, which note them for `trace on` and hand on to the
+ * library.
  */
-#define NEXT(name, pointer) (*(void **)&(pointer) = dlsym(RTLD_NEXT, name))
-
-#define WATCH_HEAD(name)                                                                           \
-    node *name(node *list) {                                                                       \
-        static node *(*next)(node *);                                                              \
-        if (!next)                                                                                 \
-            NEXT(#name, next);                                                                     \
-        kit_trace_enter(#name);                                                                    \
-        node *result = next(list);                                                                 \
-        kit_trace_leave();                                                                         \
-        return result;                                                                             \
-    }
-
-#define WATCH_HEAD_INT(name)                                                                       \
-    node *name(node *list, int n) {                                                                \
-        static node *(*next)(node *, int);                                                         \
-        if (!next)                                                                                 \
-            NEXT(#name, next);                                                                     \
-        kit_trace_enter(#name);                                                                    \
-        node *result = next(list, n);                                                              \
-        kit_trace_leave();                                                                         \
-        return result;                                                                             \
-    }
-
-node *create_node(void) {
-    static node *(*next)(void);
-    if (!next)
-        NEXT("create_node", next);
-    kit_trace_enter("create_node");
-    node *result = next();
-    kit_trace_leave();
-    return result;
-}
-
-int node_count(node *list) {
-    static int (*next)(node *);
-    if (!next)
-        NEXT("node_count", next);
-    kit_trace_enter("node_count");
-    int result = next(list);
-    kit_trace_leave();
-    return result;
-}
-
-WATCH_HEAD(getlast_node)
-WATCH_HEAD_INT(return_pos_node)
-WATCH_HEAD(insert_begin)
-WATCH_HEAD(insert_end)
-WATCH_HEAD_INT(insert_n_pos)
-WATCH_HEAD_INT(insert_before_n_pos)
-WATCH_HEAD_INT(insert_after_n_pos)
-WATCH_HEAD_INT(insert_before_num_pos)
-WATCH_HEAD_INT(insert_after_num_pos)
-WATCH_HEAD(insert_middle)
-WATCH_HEAD(penultimate_node)
-WATCH_HEAD(delete_begin)
-WATCH_HEAD(delete_end)
-WATCH_HEAD_INT(delete_n_pos)
-WATCH_HEAD_INT(delete_after_n_pos)
-WATCH_HEAD_INT(delete_before_n_pos)
-WATCH_HEAD_INT(delete_after_num_pos)
-WATCH_HEAD_INT(delete_before_num_pos)
-WATCH_HEAD(delete_at_middle)
-WATCH_HEAD(delete_penultimate_node)
+WATCH(node *, create_node, (void), ())
+WATCH(int, node_count, (node * list), (list))
+WATCH(node *, getlast_node, (node * list), (list))
+WATCH(node *, return_pos_node, (node * list, int n), (list, n))
+WATCH(node *, insert_begin, (node * list), (list))
+WATCH(node *, insert_end, (node * list), (list))
+WATCH(node *, insert_n_pos, (node * list, int n), (list, n))
+WATCH(node *, insert_before_n_pos, (node * list, int n), (list, n))
+WATCH(node *, insert_after_n_pos, (node * list, int n), (list, n))
+WATCH(node *, insert_before_num_pos, (node * list, int n), (list, n))
+WATCH(node *, insert_after_num_pos, (node * list, int n), (list, n))
+WATCH(node *, insert_middle, (node * list), (list))
+WATCH(node *, penultimate_node, (node * list), (list))
+WATCH(node *, delete_begin, (node * list), (list))
+WATCH(node *, delete_end, (node * list), (list))
+WATCH(node *, delete_n_pos, (node * list, int n), (list, n))
+WATCH(node *, delete_after_n_pos, (node * list, int n), (list, n))
+WATCH(node *, delete_before_n_pos, (node * list, int n), (list, n))
+WATCH(node *, delete_after_num_pos, (node * list, int n), (list, n))
+WATCH(node *, delete_before_num_pos, (node * list, int n), (list, n))
+WATCH(node *, delete_at_middle, (node * list), (list))
+WATCH(node *, delete_penultimate_node, (node * list), (list))
 
 /* --- the picture ------------------------------------------------------------ */
 
-LIST_PICTURES(KIT_LIST, NULL)
+LIST_MODEL(KIT_KIND_LIST, NULL)
 
 /* --- the commands ----------------------------------------------------------- */
 
@@ -112,7 +65,7 @@ HEAD_INT_COMMAND(delete_after_num_pos)
 HEAD_INT_COMMAND(delete_before_num_pos)
 HEAD_COMMAND(delete_at_middle)
 HEAD_COMMAND(delete_penultimate_node)
-HEAD_QUERY(node_count)
+RESULT(node_count, node_count(head))
 HEAD_NODE_QUERY(getlast_node)
 HEAD_NODE_QUERY(return_pos_node, , (int)v[0])
 

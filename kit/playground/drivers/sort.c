@@ -10,9 +10,8 @@
  * calls land here. Each draws, then hands on to the library's definition,
  * found with dlsym(RTLD_NEXT, name).
  */
-#include <dlfcn.h>
-
 #include "driver_commands.h"
+#include "interpose.h"
 #include "sortsearch.h"
 
 enum { CAPACITY = 90 };
@@ -20,29 +19,16 @@ enum { CAPACITY = 90 };
 static int arr[CAPACITY];
 static int count;
 
-/*   arr (3): [5] [3] [9]      arr (0): empty */
-static void draw_array(FILE *out, const char *label) {
-    fprintf(out, "%s (%d):", label, count);
-    if (count <= 0)
-        fputs(" empty", out);
-    for (int i = 0; i < count && i < CAPACITY; i++)
-        fprintf(out, " [%d]", arr[i]);
-    fputc('\n', out);
+static void describe(kit_model *m) {
+    kit_model_array(m, "arr", arr, count < 0 ? 0 : count > CAPACITY ? CAPACITY : count);
 }
 
-static void draw(FILE *out) {
-    draw_array(out, "arr");
-}
-
-/* DOT: one node per element, left to right in index order. */
-static void dot(FILE *out) {
-    fputs("digraph \"arr\" {\n  rankdir=LR;\n  node [shape=box];\n", out);
-    for (int i = 0; i < count && i < CAPACITY; i++) {
-        fprintf(out, "  e%d [label=\"%d\", xlabel=\"%d\"];\n", i, arr[i], i);
-        if (i > 0)
-            fprintf(out, "  e%d -> e%d [style=invis];\n", i - 1, i);
-    }
-    fputs("}\n", out);
+/* The array as the picture shows it, for the traced swaps and merges. */
+static void draw_array(void) {
+    static kit_model m;
+    describe(&m);
+    kit_draw(stdout, &m);
+    kit_model_free(&m);
 }
 
 static void release(void) {
@@ -51,8 +37,6 @@ static void release(void) {
 
 /* --- watching the library's swap and merge ---------------------------------- */
 
-#define NEXT(name, pointer) (*(void **)&(pointer) = dlsym(RTLD_NEXT, name))
-
 void swap(int *a, int *b) {
     static void (*next)(int *, int *);
     if (!next)
@@ -60,7 +44,7 @@ void swap(int *a, int *b) {
     next(a, b);
     if (kit_tracing && a >= arr && a < arr + CAPACITY && b >= arr && b < arr + CAPACITY) {
         printf("  swap(arr[%d], arr[%d]) -> ", (int)(a - arr), (int)(b - arr));
-        draw_array(stdout, "arr");
+        draw_array();
     }
 }
 
@@ -71,7 +55,7 @@ void merge(int *a, int low, int mid, int high) {
     next(a, low, mid, high);
     if (kit_tracing && a == arr) {
         printf("  merge(%d..%d with %d..%d) -> ", low, mid, mid + 1, high);
-        draw_array(stdout, "arr");
+        draw_array();
     }
 }
 
@@ -86,19 +70,8 @@ static int run_set(const long long *v, int n) {
     return KIT_DONE;
 }
 
-static int run_input(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    input(arr, &count, CAPACITY);
-    return KIT_DONE;
-}
-
-static int run_display_array(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    display_array(arr, count);
-    return KIT_DONE;
-}
+COMMAND(input, input(arr, &count, CAPACITY))
+COMMAND(display_array, display_array(arr, count))
 
 /* Index arguments must name elements of the array (an empty range, low
  * above high, is allowed where the operation accepts it). */
@@ -113,11 +86,7 @@ static int indexes_ok(const long long *v, int n) {
     if (!indexes_ok(v, n))                                                                         \
     return kit_refuse("indexes must lie between 0 and count - 1")
 
-static int run_linear_search(const long long *v, int n) {
-    (void)n;
-    kit_print_result("linear_search", linear_search(arr, count, (int)v[0]));
-    return KIT_DONE;
-}
+RESULT(linear_search, linear_search(arr, count, ARG(0)))
 
 static int run_binary_search(const long long *v, int n) {
     (void)n;
@@ -132,13 +101,7 @@ static int run_swap(const long long *v, int n) {
     return KIT_DONE;
 }
 
-#define COUNT_SORT(name)                                                                           \
-    static int run_##name(const long long *v, int n) {                                             \
-        (void)v;                                                                                   \
-        (void)n;                                                                                   \
-        name(arr, count);                                                                          \
-        return KIT_DONE;                                                                           \
-    }
+#define COUNT_SORT(name) COMMAND(name, name(arr, count))
 COUNT_SORT(bubble_sort)
 COUNT_SORT(selection_sort)
 COUNT_SORT(insertion_sort)

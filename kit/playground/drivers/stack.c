@@ -8,60 +8,21 @@
 
 static Stack stack = {{0}, -1};
 
-static void draw(FILE *out) {
-    kit_draw_stack(out, "s", stack.top, stack.items);
-}
-
-/* DOT: one node per element from the bottom up, each pointing at the one
- * above it, and top pointing at the top element. */
-static void dot(FILE *out) {
-    fputs("digraph \"s\" {\n  rankdir=BT;\n  node [shape=box];\n", out);
-    for (int i = 0; i <= stack.top && i < STACK_SIZE; i++) {
-        fprintf(out, "  e%d [label=\"%d\"];\n", i, stack.items[i]);
-        if (i > 0)
-            fprintf(out, "  e%d -> e%d;\n", i - 1, i);
-    }
-    if (stack.top >= 0)
-        fprintf(out, "  top [shape=plaintext];\n  top -> e%d;\n", stack.top);
-    fputs("}\n", out);
+static void describe(kit_model *m) {
+    kit_model_stack(m, "s", stack.top, stack.items, STACK_SIZE);
 }
 
 static void release(void) {
     stack.top = -1;
 }
 
-static int run_push(const long long *v, int n) {
-    (void)n;
-    kit_print_result("push", push(&stack, (int)v[0]));
-    return KIT_DONE;
-}
+RESULT(push, push(&stack, ARG(0)))
 
-static int run_pop(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    int status = 0;
-    int value = pop(&stack, &status);
-    kit_print_result("pop", value);
-    printf(", status %d", status);
-    return KIT_DONE;
-}
+RESULT_STATUS(pop, pop(&stack, &status))
 
-static int run_peek(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    kit_print_result("peek", peek(&stack));
-    return KIT_DONE;
-}
+RESULT(peek, peek(&stack))
 
-static int run_stack_display(const long long *v, int n) {
-    (void)v;
-    (void)n;
-    stack_display(&stack);
-    return KIT_DONE;
-}
-
-#define OP(name, args, help)                                                                       \
-    { #name, args, help, run_##name, 0, 0, 0, 1 }
+COMMAND(stack_display, stack_display(&stack))
 
 static const kit_command commands[] = {
     OP(push, "VALUE", "put VALUE on top (1 stored, 0 full)"),

@@ -14,39 +14,15 @@
 static int marked[9][9];    /* the cells of the last check */
 static const char *verdict; /* its result, shown under the grid */
 
-/*        0  1  2    3  4  5    6  7  8
- *   0    5  3 [4] | 6  7  8  | 9  1  2   cells of the last check in brackets */
-static void draw(FILE *out) {
-    fputs("      0  1  2    3  4  5    6  7  8\n", out);
-    for (int r = 0; r < 9; r++) {
-        if (r == 3 || r == 6)
-            fputs("     ----------+----------+---------\n", out);
-        fprintf(out, "  %d  ", r);
-        for (int c = 0; c < 9; c++) {
-            if (c == 3 || c == 6)
-                fputs(" |", out);
-            fprintf(out, marked[r][c] ? "[%d]" : " %d ", arr[r][c]);
-        }
-        fputc('\n', out);
-    }
-    if (verdict)
-        fprintf(out, "%s\n", verdict);
+static void describe(kit_model *m) {
+    kit_model_grid(m, "grid", &arr[0][0], &marked[0][0]);
 }
 
-/* DOT: one node per cell in a 9 x 9 table, the checked cells filled. */
-static void dot(FILE *out) {
-    fputs("digraph \"grid\" {\n  node [shape=box];\n", out);
-    for (int r = 0; r < 9; r++) {
-        fputs("  { rank=same;", out);
-        for (int c = 0; c < 9; c++)
-            fprintf(out, " c%d%d [label=\"%d\"%s];", r, c, arr[r][c],
-                    marked[r][c] ? ", style=filled, fillcolor=lightblue" : "");
-        fputs(" }\n", out);
-        if (r > 0)
-            for (int c = 0; c < 9; c++)
-                fprintf(out, "  c%d%d -> c%d%d [style=invis];\n", r - 1, c, r, c);
-    }
-    fputs("}\n", out);
+/* Below the grid: the result of the last check. */
+static void more(FILE *out, const kit_model *m) {
+    (void)m;
+    if (verdict)
+        fprintf(out, "%s\n", verdict);
 }
 
 static void release(void) {
@@ -147,6 +123,7 @@ static const kit_command commands[] = {
      run_validate_submatrix, 0, 8, 0, 1},
 };
 
-PLAYGROUND_MAIN(
+PLAYGROUND_MAIN_MORE(
     "sudoku",
-    "sudoku: the grid arr and the three validators (object modules); the playground fills arr")
+    "sudoku: the grid arr and the three validators (object modules); the playground fills arr",
+    more)

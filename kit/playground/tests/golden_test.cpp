@@ -1,140 +1,109 @@
-// The kit draws every example of kit/pictures/golden.txt exactly as written
-// there; the gdb commands are held to the same file.
+// The kit's renderers draw every example of kit/pictures/golden.txt (the
+// pictures), golden_dot.txt (Graphviz) and golden_json.txt (the model) exactly
+// as written there; the gdb commands are held to the same files. Each case is
+// built as real linked nodes (or records) and described by the model's walks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "case_file.h"
+#include "golden_structures.h"
 #include "kit.h"
 
 namespace {
 
-std::vector<std::string> words_of(const std::string &text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
+enum class View { picture, dot, json };
+
+std::string render(const CaseBlock &c, View view) {
+    kit_ids_forget(); // ids start at 1 in every case
+    GoldenStructure built;
+    kit_model m{};
+    describe_case(c.fields.at("kind"), c.fields.at("label"), c.fields.at("input"), &built, &m);
+    std::string text = render_model(m, [view](FILE *out, const kit_model &model) {
+        if (view == View::picture)
+            kit_draw(out, &model);
+        else if (view == View::dot)
+            kit_dot(out, &model);
+        else
+            kit_json(out, &model, 0);
+    });
+    kit_model_free(&m);
+    return text;
 }
 
-// "1 5 14" or "1..30".
-std::vector<int> values_of(const std::string &text) {
-    std::vector<int> values;
-    for (const std::string &w : words_of(text)) {
-        size_t dots = w.find("..");
-        if (dots == std::string::npos) {
-            values.push_back(std::atoi(w.c_str()));
-            continue;
-        }
-        for (int v = std::atoi(w.c_str()); v <= std::atoi(w.c_str() + dots + 2); v++)
-            values.push_back(v);
-    }
-    return values;
-}
+struct GoldenFile {
+    const char *path;
+    View view;
+};
 
-// Pre-order "KEY:COLOR" words with "-" for a missing child.
-int read_tree(const std::vector<std::string> &words, size_t *at,
-              std::vector<kit_tree_node> *nodes) {
-    const std::string &w = words.at((*at)++);
-    if (w == "-")
-        return -1;
-    int index = static_cast<int>(nodes->size());
-    nodes->push_back({std::atoi(w.c_str()), std::atoi(w.c_str() + w.find(':') + 1), -1, -1});
-    int left = read_tree(words, at, nodes);
-    int right = read_tree(words, at, nodes);
-    (*nodes)[index].left = left;
-    (*nodes)[index].right = right;
-    return index;
-}
+class Golden : public testing::TestWithParam<GoldenFile> {};
 
-std::string draw(const CaseBlock &c) {
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *out = open_memstream(&text, &size);
-    const std::string kind = c.fields.at("kind");
-    const char *label = c.fields.at("label").c_str();
-    const std::string input = c.fields.at("input");
-    std::vector<kit_item> items;
-    if (kind == "dlist") {
-        for (const std::string &w : words_of(input))
-            items.push_back({static_cast<unsigned char>(w[0]), nullptr, nullptr, nullptr});
-    } else {
-        for (int v : values_of(input))
-            items.push_back({v, nullptr, nullptr, nullptr});
-    }
-    const int n = static_cast<int>(items.size());
-    std::vector<int> v = values_of(input);
-    if (kind == "list") {
-        kit_draw_list(out, label, KIT_LIST, items.data(), n);
-    } else if (kind == "ring") {
-        kit_draw_list(out, label, KIT_RING, items.data(), n);
-    } else if (kind == "dcll") {
-        kit_draw_list(out, label, KIT_DCLL, items.data(), n);
-    } else if (kind == "dlist") {
-        kit_draw_list(out, label, KIT_DLIST, items.data(), n);
-    } else if (kind == "queue") {
-        kit_draw_queue(out, label, v.at(0), v.at(1), v.data() + 2);
-    } else if (kind == "stack") {
-        v.resize(101, 0);
-        kit_draw_stack(out, label, v[0], v.data() + 1);
-    } else if (kind == "rbtree") {
-        std::vector<kit_tree_node> nodes;
-        size_t at = 0;
-        read_tree(words_of(input), &at, &nodes);
-        kit_draw_tree(out, label, nodes.data(), static_cast<int>(nodes.size()));
-    } else if (kind == "word") {
-        kit_draw_word(out, label, static_cast<unsigned>(std::strtoul(input.c_str(), nullptr, 16)),
-                      0);
-    } else {
-        ADD_FAILURE() << "unknown kind " << kind;
-    }
-    std::fclose(out);
-    std::string result(text, size);
-    std::free(text);
-    return result;
-}
-
-TEST(GoldenPictures, EveryExampleDrawnExactly) {
-    const std::vector<CaseBlock> cases = read_case_file(GOLDEN_FILE);
-    ASSERT_FALSE(cases.empty());
+TEST_P(Golden, EveryExampleRenderedExactly) {
+    const std::vector<CaseBlock> cases = read_case_file(GetParam().path);
+    ASSERT_FALSE(cases.empty()) << GetParam().path;
     for (const CaseBlock &c : cases)
-        EXPECT_EQ(draw(c), c.body) << "golden case " << c.name;
+        EXPECT_EQ(render(c, GetParam().view), c.body) << GetParam().path << ": case " << c.name;
+}
+
+std::string view_name(const testing::TestParamInfo<GoldenFile> &info) {
+    static const char *const names[] = {"pictures", "dot", "json"};
+    return names[static_cast<int>(info.param.view)];
+}
+
+const GoldenFile golden_files[] = {
+    {GOLDEN_FILE, View::picture}, {GOLDEN_DOT_FILE, View::dot}, {GOLDEN_JSON_FILE, View::json}};
+
+INSTANTIATE_TEST_SUITE_P(Kit, Golden, testing::ValuesIn(golden_files), view_name);
+
+// The three golden files hold the same cases where they overlap: every DOT
+// and JSON case names a case of golden.txt with the same kind, label and input.
+TEST(GoldenFiles, CasesAgreeWithThePictures) {
+    std::map<std::string, CaseBlock> pictures;
+    for (const CaseBlock &c : read_case_file(GOLDEN_FILE))
+        pictures[c.name] = c;
+    for (const char *path : {GOLDEN_DOT_FILE, GOLDEN_JSON_FILE}) {
+        for (const CaseBlock &c : read_case_file(path)) {
+            ASSERT_TRUE(pictures.count(c.name)) << path << ": " << c.name;
+            EXPECT_EQ(c.fields, pictures[c.name].fields) << path << ": " << c.name;
+        }
+    }
+    EXPECT_EQ(read_case_file(GOLDEN_JSON_FILE).size(), pictures.size());
 }
 
 // The verdicts of broken trees that the golden file does not draw.
 TEST(GoldenPictures, VerdictNamesTheFirstBrokenRule) {
     struct Row {
         const char *name;
-        std::vector<kit_tree_node> nodes;
+        const char *tree; // pre-order KEY:COLOR, - for a missing child
         const char *verdict;
     };
     const Row rows[] = {
-        {"colour out of range",
-         {{20, 0, 1, -1}, {10, -1, -1, -1}},
+        {"colour out of range", "20:0 10:-1 - - -",
          "violates \"every node is red or black\": [10] has colour -1"},
-        {"order on the right side",
-         {{10, 0, -1, 1}, {20, 0, 2, -1}, {5, 1, -1, -1}},
+        {"order on the right side", "10:0 - 20:0 5:1 - - -",
          "violates the search order: [5] lies in the right subtree of [10]"},
-        {"equal key",
-         {{10, 0, 1, -1}, {10, 1, -1, -1}},
+        {"equal key", "10:0 10:1 - - -",
          "violates the search order: [10] lies in the left subtree of [10]"},
-        {"order before colour",
-         {{10, 1, -1, 1}, {5, 1, -1, -1}},
+        {"order before colour", "10:1 - 5:1 - -",
          "violates the search order: [5] lies in the right subtree of [10]"},
-        {"right red child",
-         {{20, 0, -1, 1}, {30, 1, -1, 2}, {40, 1, -1, -1}},
+        {"right red child", "20:0 - 30:1 - 40:1 - -",
          "violates \"a red node has no red child\": [30] and its child [40] are both red"},
-        {"left deeper",
-         {{20, 0, 1, -1}, {10, 0, -1, -1}},
+        {"left deeper", "20:0 10:0 - - -",
          "violates \"every path has the same number of black nodes\": [20] has 1 on its left, 0 "
          "on its right"},
     };
     for (const Row &row : rows) {
+        GoldenStructure built;
+        kit_model m{};
+        describe_case("rbtree", "root", row.tree, &built, &m);
         char verdict[256];
-        kit_check_tree(row.nodes.data(), static_cast<int>(row.nodes.size()), verdict,
-                       static_cast<int>(sizeof verdict));
+        EXPECT_EQ(kit_check_tree(&m, verdict, static_cast<int>(sizeof verdict)), 0) << row.name;
         EXPECT_STREQ(verdict, row.verdict) << row.name;
+        ASSERT_EQ(m.problem_count, 1) << row.name;
+        EXPECT_STREQ(m.problems[0], row.verdict) << row.name;
+        kit_model_free(&m);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver_runs.h"
+#include "golden_structures.h"
 #include "kit.h"
 
 namespace {
@@ -27,16 +28,13 @@ std::vector<std::string> lines_starting(const std::string &text, const std::stri
 
 // The model's list as the kit draws a list.
 std::string list_picture(const std::vector<int> &values) {
-    std::vector<kit_item> items;
-    for (int v : values)
-        items.push_back({v, nullptr, nullptr, nullptr});
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *out = open_memstream(&text, &size);
-    kit_draw_list(out, "head", KIT_LIST, items.data(), static_cast<int>(items.size()));
-    std::fclose(out);
-    std::string line(text, size - 1); // without the line break
-    std::free(text);
+    GoldenStructure built;
+    kit_model m{};
+    kit_model_list(&m, KIT_KIND_LIST, "head", link_list("list", values, &built), &golden_singly);
+    std::string line =
+        render_model(m, [](FILE *out, const kit_model &model) { kit_draw(out, &model); });
+    kit_model_free(&m);
+    line.pop_back(); // without the line break
     return line;
 }
 

@@ -1,4 +1,4 @@
-#include "kit.h"
+#include "render/render.h"
 
 /*   x = 0x000000F0 = 0000 0000 0000 0000 0000 0000 1111 0000
  *                                                  ^^^^

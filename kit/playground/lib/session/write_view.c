@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "kit.h"
+#include "session/session_private.h"
 
 static int ends_with(const char *text, const char *end) {
     size_t n = strlen(text), m = strlen(end);
@@ -13,7 +14,7 @@ static int ends_with(const char *text, const char *end) {
 
 /* Runs Graphviz's dot with the DOT text on its standard input: the program
  * is started directly (no shell), the file name is one argument. */
-static int render(const kit_driver *driver, const char *format, const char *path) {
+static int render(const kit_model *m, const char *format, const char *path) {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
         return 0;
@@ -36,7 +37,7 @@ static int render(const kit_driver *driver, const char *format, const char *path
     void (*old_handler)(int) = signal(SIGPIPE, SIG_IGN);
     FILE *to_dot = fdopen(pipe_ends[1], "w");
     if (to_dot) {
-        driver->dot(to_dot);
+        kit_dot(to_dot, m);
         fclose(to_dot);
     } else {
         close(pipe_ends[1]);
@@ -47,14 +48,19 @@ static int render(const kit_driver *driver, const char *format, const char *path
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-int kit_write_dot(const kit_driver *driver, const char *path) {
-    if (ends_with(path, ".svg"))
-        return render(driver, "-Tsvg", path);
-    if (ends_with(path, ".png"))
-        return render(driver, "-Tpng", path);
+int kit_write_view(const kit_driver *driver, const char *path, int json) {
+    const kit_model *m = kit_describe(driver);
+    if (!json && ends_with(path, ".svg"))
+        return render(m, "-Tsvg", path);
+    if (!json && ends_with(path, ".png"))
+        return render(m, "-Tpng", path);
     FILE *out = fopen(path, "w");
     if (!out)
         return 0;
-    driver->dot(out);
-    return fclose(out) == 0;
+    if (json)
+        kit_json(out, m, kit_addresses);
+    else
+        kit_dot(out, m);
+    int failed = ferror(out);
+    return fclose(out) == 0 && !failed;
 }

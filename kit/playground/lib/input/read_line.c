@@ -2,7 +2,21 @@
 
 #include "kit.h"
 
-/* Reads one line (the line break dropped) and cuts it at the first '#'.
+/* Cuts line at the first '#' that is not inside single quotes: '#' is the
+ * character #, as 'a' is the character a. */
+static void drop_comment(char *line) {
+    int quoted = 0;
+    for (char *c = line; *c; c++) {
+        if (*c == '\'')
+            quoted = !quoted;
+        else if (*c == '#' && !quoted) {
+            *c = '\0';
+            return;
+        }
+    }
+}
+
+/* Reads one line (the line break dropped) and drops its comment.
  * A line that does not fit is read to its end and reported as too long. */
 int kit_read_line(FILE *in, char *line) {
     if (!fgets(line, KIT_LINE_MAX, in))
@@ -16,8 +30,6 @@ int kit_read_line(FILE *in, char *line) {
         while ((c = getc(in)) != EOF && c != '\n')
             too_long = 1;
     }
-    char *comment = strchr(line, '#');
-    if (comment)
-        *comment = '\0';
+    drop_comment(line);
     return too_long ? -1 : 1;
 }

@@ -1,4 +1,8 @@
-#include "kit.h"
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "model/model.h"
 
 /*
  * The red-black rules, checked in this order (the first broken one is named):
@@ -12,6 +16,14 @@
  */
 
 enum { DEPTH_MAX = 256 };
+
+/* The tree as the checks read it: node i's key, colour and children (-1
+ * when missing), node 0 the root. */
+typedef struct kit_tree_node {
+    int key;
+    int color;
+    int left, right;
+} kit_tree_node;
 
 typedef struct walk {
     const kit_tree_node *nodes;
@@ -103,7 +115,7 @@ static int check_black_height(walk *w, int i) {
     return left + (node->color == 0);
 }
 
-int kit_check_tree(const kit_tree_node *nodes, int n, char *verdict, int verdict_size) {
+static int checks(const kit_tree_node *nodes, int n, char *verdict, int verdict_size) {
     walk w = {nodes, verdict, verdict_size, 0};
     int path[DEPTH_MAX], went_left[DEPTH_MAX];
     if (n > 0) {
@@ -120,4 +132,29 @@ int kit_check_tree(const kit_tree_node *nodes, int n, char *verdict, int verdict
     if (!w.found)
         snprintf(verdict, (size_t)verdict_size, "red-black rules hold");
     return !w.found;
+}
+
+int kit_check_tree(const kit_model *m, char *verdict, int verdict_size) {
+    int n = m->node_count;
+    kit_tree_node *nodes = malloc(sizeof *nodes * (size_t)(n ? n : 1));
+    if (!nodes) {
+        snprintf(verdict, (size_t)verdict_size, "red-black rules not checked: no memory");
+        return 0;
+    }
+    for (int i = 0; i < n; i++) {
+        kit_tree_node node = {m->nodes[i].value, m->nodes[i].color, -1, -1};
+        nodes[i] = node;
+    }
+    for (int l = 0; l < m->link_count; l++) {
+        const kit_link *link = &m->links[l];
+        if (link->to < 0 || link->again)
+            continue;
+        if (strcmp(link->name, "left") == 0)
+            nodes[link->from].left = link->to;
+        else
+            nodes[link->from].right = link->to;
+    }
+    int hold = checks(nodes, n, verdict, verdict_size);
+    free(nodes);
+    return hold;
 }

@@ -1,0 +1,61 @@
+/*
+ * The renderers: each view of a model (model/model.h). The picture and the
+ * Graphviz form are those of kit/pictures/README.md, the JSON is the
+ * model's own form ("The model" there).
+ */
+#ifndef KIT_RENDER_H
+#define KIT_RENDER_H
+
+#include <stdio.h>
+
+#include "model/model.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* --- pictures ------------------------------------------------------------- */
+
+/* The picture of the model, every line ended by a line break; problems on
+ * the lines below it (a queue or stack whose indexes are broken: instead). */
+void kit_draw(FILE *out, const kit_model *m);
+
+/* The pictures of each kind, as kit_draw calls them. */
+void kit_draw_list(FILE *out, const kit_model *m);
+void kit_draw_queue(FILE *out, const kit_model *m);
+void kit_draw_stack(FILE *out, const kit_model *m);
+void kit_draw_array(FILE *out, const kit_model *m);
+void kit_draw_grid(FILE *out, const kit_model *m);
+/* The tree's lines, without the verdict line below them. */
+void kit_draw_tree_lines(FILE *out, const kit_model *m);
+
+/* A 32-bit word in hex and in binary grouped by 4, and under it, when mask
+ * is not 0, a line marking the bits of mask with '^'. */
+void kit_draw_word(FILE *out, const char *label, unsigned word, unsigned mask);
+
+/* The text of a dlist character inside its brackets: itself when printable
+ * ASCII, else \xNN; text holds at least 5 bytes. */
+const char *kit_char_text(int value, char *text);
+
+/* --- Graphviz -------------------------------------------------------------- */
+
+/* The model as a Graphviz digraph. */
+void kit_dot(FILE *out, const kit_model *m);
+void kit_dot_list(FILE *out, const kit_model *m);
+void kit_dot_tree(FILE *out, const kit_model *m);
+void kit_dot_record(FILE *out, const kit_model *m); /* queue, stack, word, array, grid */
+/* The label as a plain-text node, shared by lists and trees (style "" for
+ * lists); for the empty structure, its NULL and the digraph's end. */
+void kit_dot_label(FILE *out, const kit_model *m, const char *style);
+
+/* --- JSON ---------------------------------------------------------------------- */
+
+/* The model as one line of JSON ending in a line break; with addresses,
+ * every node carries its address. */
+void kit_json(FILE *out, const kit_model *m, int addresses);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KIT_RENDER_H */

@@ -1,0 +1,37 @@
+#include <stdio.h>
+
+#include "kit.h"
+#include "session/session_private.h"
+
+/* Runs one structure command; returns 0 when the playground must stop. */
+int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **words, int count,
+                    int on_terminal) {
+    char answers[KIT_LINE_MAX * 2];
+    char message[KIT_LINE_MAX + 256];
+    long long values[KIT_MAX_ARGS];
+    kit_running = cmd;
+    if (on_terminal && count == 1 && cmd->args[0] &&
+        !kit_prompt_arguments(cmd, words, &count, answers))
+        return 0;
+    if (!kit_parse_args(cmd, words + 1, count - 1, values, message, (int)sizeof message)) {
+        kit_running = NULL;
+        kit_refuse(message);
+        return 1;
+    }
+    int ended_before = feof(stdin);
+    int result = cmd->run(values, count - 1);
+    kit_running = NULL;
+    if (result != KIT_DONE)
+        return 1;
+    if (cmd->shows_output)
+        putchar('\n'); /* ends the operation's own output */
+    kit_trace_print(stdout);
+    kit_show(driver, stdout);
+    if (!ended_before && feof(stdin)) {
+        kit_running = cmd;
+        kit_refuse("end of input inside the operation's dialogue; the playground stops");
+        kit_running = NULL;
+        return 0;
+    }
+    return 1;
+}
