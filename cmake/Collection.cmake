@@ -34,7 +34,11 @@ else()
     set(COLLECTION_ABI_FLAGS "")
 endif()
 
-# Only the plain trees stage; the sanitizer trees build and test alone.
+# Only the plain trees stage; the sanitizer trees build and test alone. The
+# tests of what is staged (deliverable and header checks, the consumer tests,
+# the tour, the gdb walkthrough, the staged modules' symbols) are therefore
+# left to the plain trees: they look at staged files or build from dist/, and
+# run none of the tree's own instrumented code.
 if(COLLECTION_SANITIZE)
     set(COLLECTION_STAGES OFF)
 else()
@@ -372,6 +376,15 @@ function(collection_test target)
     set(props "")
     if(COLLECTION_SANITIZE)
         list(APPEND props ENVIRONMENT ${COLLECTION_SANITIZER_ENVIRONMENT})
+        if(CMAKE_CROSSCOMPILING_EMULATOR)
+            # Listing the program's tests runs it outside any test, without
+            # the tests' environment: the emulator starts with that
+            # environment instead (under qemu-i386 the listing would
+            # otherwise hang in the leak check at its exit).
+            set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+                ${CMAKE_COMMAND} -E env ${COLLECTION_SANITIZER_ENVIRONMENT}
+                ${CMAKE_CROSSCOMPILING_EMULATOR})
+        endif()
     endif()
     if(arg_NO_MEMCHECK)
         list(APPEND props LABELS no_memcheck)
