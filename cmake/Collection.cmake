@@ -1,19 +1,44 @@
 # The collection's build machinery: one place for flags, the target helpers
 # every subsystem uses, staging into dist/ and the deliverable checks.
+# cmake/Packaging.cmake builds on it (packaging/ includes it); nothing here
+# depends on that file.
 include_guard(GLOBAL)
 include(GoogleTest)
 
+# --- Compiler launcher --------------------------------------------------------
+# ccache, where the machine has it, keeps every compiled unit across runs: a
+# tree configured anew (or a removed build/) compiles again only what changed.
+# A launcher given on the command line or in the cache stays as given.
+find_program(CCACHE_PROGRAM ccache)
+foreach(lang C CXX)
+    if(CCACHE_PROGRAM AND NOT CMAKE_${lang}_COMPILER_LAUNCHER)
+        set(CMAKE_${lang}_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    endif()
+endforeach()
+
+# GoogleTest comes as source only for the host ABI, so every tree builds its
+# own copy, before the project's warning flags are set.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
 # --- Architecture of this tree ---------------------------------------------
+# COLLECTION_ARCH names the ABI; COLLECTION_ABI_FLAGS are the compiler flags
+# that select it, for commands this build hands a compiler itself (the header
+# tests, the pkg-config files).
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(COLLECTION_ARCH i386)
+    set(COLLECTION_ABI_FLAGS -m32)
 else()
     set(COLLECTION_ARCH x86_64)
+    set(COLLECTION_ABI_FLAGS "")
 endif()
 
-# Packaging reads the architecture above.
-include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
-
-# Only the plain trees stage; the sanitizer tree builds and tests alone.
+# Only the plain trees stage; the sanitizer trees build and test alone. The
+# tests of what is staged (deliverable and header checks, the consumer tests,
+# the tour, the gdb walkthrough, the staged modules' symbols) are therefore
+# left to the plain trees: they look at staged files or build from dist/, and
+# run none of the tree's own instrumented code.
 if(COLLECTION_SANITIZE)
     set(COLLECTION_STAGES OFF)
 else()
@@ -21,23 +46,33 @@ else()
 endif()
 
 # 32-bit programs run directly when the host kernel accepts them, otherwise
-# (or when asked to) through qemu-i386. scripts/lib/i386_runner.sh decides,
-# for this tree as for the tour, on a program built by this tree's compiler.
+# (or when asked to) through qemu-i386. cmake/i386_runner.sh decides, on the
+# probe cmake/i386_probe.c built by this tree's compiler. Both are kept in the
+# tree's libexec/ and staged once, by the i386 tree, into dist/libexec/, where
+# the launchers and the examples' Makefile ask them the same question:
+#
+#   dist/libexec/i386_runner.sh dist/libexec/i386_probe
 option(COLLECTION_FORCE_EMULATOR "Run 32-bit programs through qemu-i386 always" OFF)
-if(COLLECTION_ARCH STREQUAL "i386" AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    set(probe_dir ${CMAKE_BINARY_DIR}/run_probe)
-    file(WRITE ${probe_dir}/probe.c "int main(void) { return 0; }\n")
-    try_compile(probe_built ${probe_dir}/build SOURCES ${probe_dir}/probe.c
-                COPY_FILE ${probe_dir}/probe)
+if(COLLECTION_ARCH STREQUAL "i386")
+    set(COLLECTION_RUNNER ${CMAKE_BINARY_DIR}/libexec/i386_runner.sh)
+    set(COLLECTION_PROBE ${CMAKE_BINARY_DIR}/libexec/i386_probe)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/i386_runner.sh ${COLLECTION_RUNNER} COPYONLY)
+    try_compile(probe_built ${CMAKE_BINARY_DIR}/i386_probe
+                SOURCES ${CMAKE_CURRENT_LIST_DIR}/i386_probe.c
+                COPY_FILE ${COLLECTION_PROBE})
     if(NOT probe_built)
         message(FATAL_ERROR "The 32-bit compiler cannot build a program: is g++-multilib installed?")
     endif()
+    if(COLLECTION_STAGES)
+        install(PROGRAMS ${COLLECTION_RUNNER} ${COLLECTION_PROBE} DESTINATION libexec)
+    endif()
+endif()
+if(COLLECTION_ARCH STREQUAL "i386" AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(runner_args "")
     if(COLLECTION_FORCE_EMULATOR)
         set(runner_args --force-emulator)
     endif()
-    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/lib/i386_runner.sh ${runner_args}
-                            ${probe_dir}/probe
+    execute_process(COMMAND ${COLLECTION_RUNNER} ${runner_args} ${COLLECTION_PROBE}
                     RESULT_VARIABLE runner_rc OUTPUT_VARIABLE runner
                     ERROR_VARIABLE runner_error OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT runner_rc EQUAL 0)
@@ -80,6 +115,22 @@ if(COLLECTION_SANITIZE)
                        -fno-omit-frame-pointer)
     add_compile_options(${sanitize_flags})
     add_link_options(${sanitize_flags})
+    # What the sanitizers do at run time, in the environment of every test
+    # (collection_test, collection_sanitizer_environment).
+    set(asan_options detect_stack_use_after_return=1)
+    if(COLLECTION_ARCH STREQUAL "i386")
+        # No leak checking in the 32-bit tree: LeakSanitizer stops every
+        # thread of the process to scan its memory, which hangs under
+        # qemu-i386 (the way this tree runs on a kernel without 32-bit
+        # support), and the tree must behave the same on every machine. The
+        # x86-64 sanitize tree builds the same units and checks their leaks.
+        list(PREPEND asan_options detect_leaks=0)
+    else()
+        list(PREPEND asan_options detect_leaks=1)
+    endif()
+    list(JOIN asan_options ":" asan_options)
+    set(COLLECTION_SANITIZER_ENVIRONMENT
+        "ASAN_OPTIONS=${asan_options}" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 if(COLLECTION_FUZZ)
     # Coverage feedback for libFuzzer in every unit; the fuzz targets add
@@ -130,7 +181,7 @@ function(collection_shared target)
         OUTPUT_NAME ${arg_OUTPUT_NAME}
         C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
         BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
-    _collection_drop_cxx_locals(${target})
+    collection_drop_cxx_locals(${target})
 endfunction()
 
 # Local C++ names. What a unit keeps to itself (a message array, a static
@@ -142,9 +193,9 @@ endfunction()
 set(COLLECTION_DROP_CXX_LOCALS
     --discard-all --wildcard "--keep-symbol=[!_]*" "--keep-symbol=_[!Z]*")
 
-# _collection_drop_cxx_locals(<shared or static library target>)
+# collection_drop_cxx_locals(<shared or static library target>)
 # Rewrites the library after each build.
-function(_collection_drop_cxx_locals target)
+function(collection_drop_cxx_locals target)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_OBJCOPY} ${COLLECTION_DROP_CXX_LOCALS} $<TARGET_FILE:${target}>
         VERBATIM)
@@ -324,8 +375,16 @@ function(collection_test target)
     endforeach()
     set(props "")
     if(COLLECTION_SANITIZE)
-        list(APPEND props ENVIRONMENT
-            "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        list(APPEND props ENVIRONMENT ${COLLECTION_SANITIZER_ENVIRONMENT})
+        if(CMAKE_CROSSCOMPILING_EMULATOR)
+            # Listing the program's tests runs it outside any test, without
+            # the tests' environment: the emulator starts with that
+            # environment instead (under qemu-i386 the listing would
+            # otherwise hang in the leak check at its exit).
+            set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR
+                ${CMAKE_COMMAND} -E env ${COLLECTION_SANITIZER_ENVIRONMENT}
+                ${CMAKE_CROSSCOMPILING_EMULATOR})
+        endif()
     endif()
     if(arg_NO_MEMCHECK)
         list(APPEND props LABELS no_memcheck)
@@ -337,12 +396,21 @@ function(collection_test target)
                          DISCOVERY_TIMEOUT 300 ${props})
 endfunction()
 
+# collection_sanitizer_environment(<test>...)
+# In a sanitizer tree, gives tests that run programs of the tree (other than
+# through collection_test, which does it itself) the sanitizers' run-time
+# options; elsewhere does nothing.
+function(collection_sanitizer_environment)
+    if(COLLECTION_SANITIZE)
+        set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT ${COLLECTION_SANITIZER_ENVIRONMENT})
+    endif()
+endfunction()
+
 # Called once at the end of the top-level list.
 function(collection_finish)
     if(COLLECTION_STAGES)
         install(FILES ${PROJECT_SOURCE_DIR}/include/collection_api.h DESTINATION include)
     endif()
-    _collection_cmake_package()
     # `cmake --build <tree> --target staged` builds what `cmake --install` stages.
     get_property(staged GLOBAL PROPERTY COLLECTION_STAGED_TARGETS)
     add_custom_target(staged)

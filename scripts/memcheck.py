@@ -2,7 +2,7 @@
 """Runs a built tree's tests under valgrind's memcheck, one valgrind per test
 program rather than one per test case.
 
-    scripts/memcheck.py BUILD_DIR [-j N] [-R PATTERN]
+    scripts/memcheck.py BUILD_DIR [-j N] [-R PATTERN] [--junit FILE]
 
 The tests come from ctest (only those matching PATTERN when given; label
 no_memcheck left out, with the reason written where the label is set). The
@@ -12,7 +12,8 @@ command and options are those CMake recorded in BUILD_DIR/DartConfiguration.tcl
 (see cmake/Collection.cmake): children traced, leaks checked, any error gives
 exit status 99. A run fails when its status is not 0 (a test marked WILL_FAIL
 must fail by itself); valgrind's reports are kept in BUILD_DIR/memcheck/NAME.PID.log.
-Ends with ctest's summary line, counting runs.
+Ends with ctest's summary line, counting runs; --junit FILE also writes the
+results as ctest --output-junit does, one test case per run.
 """
 import concurrent.futures
 import json
@@ -21,6 +22,7 @@ import shlex
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 
 def dart_setting(build, key):
@@ -91,9 +93,20 @@ def run_one(valgrind, options, logs, run):
     return name, passed, status, output, time.monotonic() - start, log
 
 
+def write_junit(path, results):
+    suite = ET.Element("testsuite", name="memcheck", tests=str(len(results)),
+                       failures=str(sum(1 for r in results if not r[1])))
+    for name, passed, status, output, seconds in results:
+        case = ET.SubElement(suite, "testcase", name=name, classname=name,
+                             time="%.1f" % seconds, status="run" if passed else "fail")
+        if not passed:
+            ET.SubElement(case, "failure", message="status %s" % status).text = output[-4000:]
+    ET.ElementTree(suite).write(path, encoding="UTF-8", xml_declaration=True)
+
+
 def main():
     args = sys.argv[1:]
-    jobs, pattern = 2, ""
+    jobs, pattern, junit = 2, "", ""
     if "-j" in args:
         at = args.index("-j")
         jobs = int(args[at + 1])
@@ -102,8 +115,12 @@ def main():
         at = args.index("-R")
         pattern = args[at + 1]
         del args[at:at + 2]
+    if "--junit" in args:
+        at = args.index("--junit")
+        junit = args[at + 1]
+        del args[at:at + 2]
     if len(args) != 1:
-        sys.exit("usage: scripts/memcheck.py BUILD_DIR [-j N] [-R PATTERN]")
+        sys.exit("usage: scripts/memcheck.py BUILD_DIR [-j N] [-R PATTERN] [--junit FILE]")
     build = os.path.abspath(args[0])
     valgrind = dart_setting(build, "MemoryCheckCommand")
     options = shlex.split(dart_setting(build, "MemoryCheckCommandOptions"))
@@ -116,10 +133,12 @@ def main():
 
     runs = planned_runs(build, pattern)
     failed = []
+    results = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         futures = [pool.submit(run_one, valgrind, options, logs, r) for r in runs]
         for i, future in enumerate(concurrent.futures.as_completed(futures), 1):
             name, passed, status, output, seconds, log = future.result()
+            results.append((name, passed, status, output, seconds))
             verdict = "Passed" if passed else "***Failed (status %s)" % status
             print("%3d/%d MemCheck %-50s %s %7.1f sec" % (i, len(runs), name, verdict, seconds),
                   flush=True)
@@ -127,6 +146,8 @@ def main():
                 failed.append(name)
                 print(output[-4000:])
                 print("valgrind's reports: " + log.replace("%p", "*"), flush=True)
+    if junit:
+        write_junit(junit, results)
     total = len(runs)
     percent = (total - len(failed)) * 100 // total if total else 0
     print()

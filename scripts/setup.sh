@@ -3,14 +3,15 @@
 # machine; does nothing when all of them are there.
 #
 #   scripts/setup.sh        what scripts/build.sh and scripts/test.sh need,
-#                           including valgrind and the 32-bit C library's
-#                           debug symbols for the memcheck run of the i386 tree
+#                           including ccache (kept compilations across runs),
+#                           valgrind and the 32-bit C library's debug symbols
+#                           for the memcheck run of the i386 tree
 #   scripts/setup.sh fuzz   also clang and its libFuzzer runtime, for
 #                           scripts/fuzz.sh
 #   scripts/setup.sh plots  also gnuplot, for scripts/plots.sh
 set -euo pipefail
 
-packages=(g++ g++-multilib make cmake googletest libgtest-dev libbenchmark-dev binutils gdb
+packages=(g++ g++-multilib make cmake ccache googletest libgtest-dev libbenchmark-dev binutils gdb
           qemu-user valgrind libc6-dbg:i386 python3 pkgconf graphviz tmux)
 case ${1:-} in
 fuzz) packages+=(clang libclang-rt-dev) ;;

@@ -1,76 +1,128 @@
 #!/usr/bin/env bash
-# Builds and runs the whole suite in the x86_64, i386 and sanitize trees, then
-# the i386 suite under valgrind's memcheck. Exits non-zero on any failure;
-# ends with the summary of all four runs.
+# Builds and runs the whole suite in each tree through its presets
+# (CMakePresets.json: configure, build, test), reading each tree's results
+# from the JUnit file CTest writes (build/TREE/junit.xml). Ends with one line
+# for all trees, "N passed, M failed"; exits non-zero on any failure.
+#
+#   scripts/test.sh                    x86_64, i386, sanitize, i386-sanitize
+#   scripts/test.sh TREE...            only those trees
+#   scripts/test.sh --memcheck [TREE...]
+#                                      also the i386 suite under valgrind's
+#                                      memcheck (the i386 tree is run first
+#                                      when it is not among the trees), where
+#                                      valgrind can run 32-bit programs
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 
+usage() {
+    echo "usage: scripts/test.sh [--memcheck] [TREE...]" >&2
+    echo "  trees: x86_64 i386 sanitize i386-sanitize" >&2
+    exit 2
+}
+
+memcheck=0
+trees=()
+for arg in "$@"; do
+    case $arg in
+    --memcheck) memcheck=1 ;;
+    x86_64 | i386 | sanitize | i386-sanitize) trees+=("$arg") ;;
+    *) usage ;;
+    esac
+done
+[ ${#trees[@]} -gt 0 ] || trees=(x86_64 i386 sanitize i386-sanitize)
+if [ $memcheck -eq 1 ] && [[ " ${trees[*]} " != *" i386 "* ]]; then
+    trees=(i386 "${trees[@]}")
+fi
+
 scripts/setup.sh || exit 1
 
-total=0
+passed=0
 failed=0
 status=0
-built=()
-runs=(x86_64 i386 sanitize)
-# Adds the summary line of a ctest log to the totals.
+timings=()
+
+# Prints "P F S" for a JUnit file: its passed, failed and skipped tests.
+results() {
+    python3 - "$1" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+
+counts = {"passed": 0, "failed": 0, "skipped": 0}
+for case in ET.parse(sys.argv[1]).getroot().iter("testcase"):
+    if case.find("failure") is not None or case.find("error") is not None:
+        counts["failed"] += 1
+    elif case.find("skipped") is not None or case.get("status") in ("notrun", "disabled"):
+        counts["skipped"] += 1
+    else:
+        counts["passed"] += 1
+print(counts["passed"], counts["failed"], counts["skipped"])
+EOF
+}
+
+# Adds the results of one run (its name and JUnit file) to the totals.
 count() {
-    local line
-    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
-    if [ -z "$line" ]; then
+    local name=$1 junit=$2 p f s
+    if [ ! -s "$junit" ] || ! read -r p f s < <(results "$junit"); then
+        echo "$name: no test results ($junit)"
         status=1
         return
     fi
-    failed=$((failed + $(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")))
-    total=$((total + $(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")))
+    echo "$name: $p passed, $f failed, $s skipped"
+    passed=$((passed + p))
+    failed=$((failed + f))
+    [ "$f" -eq 0 ] || status=1
 }
 
-for tree in "${runs[@]}"; do
+for tree in "${trees[@]}"; do
     echo "=== $tree ==="
-    log="build/$tree-test.log"
-    mkdir -p build
-    if ! cmake --preset "$tree" >/dev/null || ! cmake --build --preset "$tree"; then
-        echo "$tree: build failed"
+    mkdir -p "build/$tree"
+    junit="build/$tree/junit.xml"
+    log="build/$tree-build.log"
+    rm -f "$junit"
+    start=$(date +%s)
+    if ! cmake --preset "$tree" >"$log" 2>&1 || ! cmake --build --preset "$tree" >>"$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "$tree: configure or build failed (log: $log)"
         status=1
         continue
     fi
-    built+=("$tree")
-    ctest --preset "$tree" 2>&1 | tee "$log"
-    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-    count "$log"
+    built=$(date +%s)
+    ctest --preset "$tree"
+    done_at=$(date +%s)
+    count "$tree" "$junit"
+    timings+=("$tree: build $((built - start)) s, test $((done_at - built)) s")
 done
 
 # The i386 suite once more under valgrind's memcheck, one valgrind per test
 # program (scripts/memcheck.py; valgrind's settings in cmake/Collection.cmake);
 # tests labelled no_memcheck say where the label is set why they cannot run
-# under it. Any error or leak fails the run of its program. Valgrind runs 32-bit
-# programs only where the kernel itself runs them: on a kernel without 32-bit
-# support (where the tree runs its tests through qemu-i386) its x86 tool
-# cannot start, and the run is left out with a note.
-echo "=== i386 under memcheck ==="
-log=build/i386-memcheck.log
-probe=build/i386/run_probe/probe
-if [[ " ${built[*]} " != *" i386 "* ]]; then
-    echo "i386: not built, nothing to check"
-    status=1
-elif ! why=$(valgrind -q "$probe" 2>&1); then
-    echo "i386 under memcheck: left out, valgrind cannot run 32-bit programs on this machine:"
-    echo "  $why"
-else
-    start=$(date +%s)
-    scripts/memcheck.py build/i386 -j 2 2>&1 | tee "$log"
-    [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
-    echo "memcheck run: $(($(date +%s) - start)) s"
-    count "$log"
-    runs+=("i386 under memcheck")
+# under it. Valgrind runs 32-bit programs only where the kernel itself runs
+# them: on a kernel without 32-bit support (where the tree runs its tests
+# through qemu-i386) its x86 tool cannot start, and the run is left out with
+# the reason.
+if [ $memcheck -eq 1 ]; then
+    echo "=== i386 under memcheck ==="
+    probe=build/i386/libexec/i386_probe
+    junit=build/i386/memcheck-junit.xml
+    rm -f "$junit"
+    if [ ! -x "$probe" ]; then
+        echo "i386 under memcheck: the i386 tree is not built"
+        status=1
+    elif ! why=$(valgrind -q "$probe" 2>&1); then
+        echo "i386 under memcheck: left out, valgrind cannot run 32-bit programs on this machine:"
+        echo "  $why"
+    else
+        start=$(date +%s)
+        scripts/memcheck.py build/i386 -j 2 --junit "$junit" || status=1
+        count "i386 under memcheck" "$junit"
+        timings+=("i386 under memcheck: $(($(date +%s) - start)) s")
+    fi
 fi
 
 echo
-echo "=== all runs ($(IFS=,; echo "${runs[*]}" | sed 's/,/, /g')) ==="
-if [ "$total" -gt 0 ]; then
-    percent=$(( (total - failed) * 100 / total ))
-else
-    percent=0
-    status=1
-fi
-echo "${percent}% tests passed, ${failed} tests failed out of ${total}"
+echo "=== all runs ==="
+for line in "${timings[@]}"; do
+    echo "$line"
+done
+echo "$passed passed, $failed failed"
 exit $status

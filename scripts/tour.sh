@@ -46,7 +46,7 @@ for arg in "$@"; do
 done
 [ ${#chosen[@]} -gt 0 ] || chosen=("${pieces[@]}")
 
-if [ ! -d dist/lib ] || [ ! -d dist/bin ]; then
+if [ ! -d dist/lib ] || [ ! -d dist/bin ] || [ ! -x dist/libexec/i386_runner.sh ]; then
     echo "tour: dist/ is not staged; run scripts/build.sh first" >&2
     exit 1
 fi
@@ -57,9 +57,9 @@ export TOUR_WORK=${TOUR_WORK:-build/tour}
 mkdir -p "$TOUR_WORK"
 
 # 32-bit programs run directly where the kernel allows it, else emulated:
-# the same probe as the configure step's.
+# the runner and probe staged in dist/libexec/, as the configure step asks them.
 cc32=(gcc -m32)
-runner=$(scripts/lib/i386_runner.sh)
+runner=$(dist/libexec/i386_runner.sh dist/libexec/i386_probe)
 run32=()
 # shellcheck disable=SC2034 # read by the pieces
 [ -z "$runner" ] || run32=("$runner")

@@ -13,6 +13,7 @@ void register_sum_operation(sum_operation op) {
 
 void do_sum(int a, int b) {
     if (!registered_sum_fun) {
+        std::fflush(stdout); // what the program printed so far comes first
         std::fputs("do_sum: no sum operation registered\n", stderr);
         return;
     }

@@ -4,6 +4,7 @@
 #include <harness/harness.h>
 
 #include <climits>
+#include <cstdio>
 #include <string>
 
 #include "layers_with_fptr.h"
@@ -44,6 +45,16 @@ TEST_F(Callback, DoSumWithNothingRegisteredOnlyReportsIt) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "do_sum: no sum operation registered\n");
     EXPECT_EQ(registered_sum_fun, nullptr);
+}
+
+TEST_F(Callback, DoSumReportsAfterWhatTheProgramPrintedBefore) {
+    // Standard output and standard error on one pipe: the text the program
+    // left in stdout's buffer comes before do_sum's report.
+    const auto text = harness::capture_one_stream([] {
+        std::printf("adding: ");
+        do_sum(5, 10);
+    });
+    EXPECT_EQ(text, "adding: do_sum: no sum operation registered\n");
 }
 
 TEST_F(Callback, ALaterRegistrationReplacesTheEarlierOne) {

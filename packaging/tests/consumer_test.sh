@@ -13,7 +13,8 @@
 #                into one program: no symbol missing, none defined twice
 #   red_black    the three red-black modules and the companions in one
 #                program, random insertions and removals, rules checked
-#   cmake        the CMake package: the consumer's ABI is found, the other not
+#   cmake        the CMake package: a project of this ABI builds and runs with it
+#   cmake_other_abi  a project of the other ABI is refused by the version file
 #   relocatable  nothing in dist/ names the source or the build tree
 #
 # RUN32 holds the emulator prefix for 32-bit programs (empty: run directly).
@@ -102,24 +103,33 @@ red_black)
 
 cmake)
     m32=()
-    other_m32=(-DCMAKE_C_FLAGS=-m32)
     if [ "$abi" = i386 ]; then
         m32=(-DCMAKE_C_FLAGS=-m32)
-        other_m32=()
     fi
     cmake -S "$here/cmake_consumer" -B "$work/consumer" -DDIST="$dist" "${m32[@]}" >/dev/null
     cmake --build "$work/consumer" >/dev/null
     got=$(cd / && "${run[@]}" "$work/consumer/libsll_client" < "$here/clients/libsll.in")
     [ "$got" = "$(cat "$here/clients/libsll.out")" ] || fail "libsll client printed '$got'"
     "${run[@]}" "$work/consumer/rb_random"
-    # A project of the other ABI does not take this one.
+    echo "ok    the $abi package"
+    ;;
+
+cmake_other_abi)
+    # A project of the other ABI, given only this ABI's package, is refused by
+    # the package's version file, which names this package's pointer size.
+    other_m32=(-DCMAKE_C_FLAGS=-m32)
+    bits=64
+    if [ "$abi" = i386 ]; then
+        other_m32=()
+        bits=32
+    fi
     if cmake -S "$here/cmake_consumer" -B "$work/other" -DDIST="$dist" "${other_m32[@]}" \
         >"$work/other.log" 2>&1; then
         fail "a project of the other ABI took the $abi package"
     fi
-    grep -q 'StudyCollectionConfig.cmake, version: 1.0 ('"$abi"')' "$work/other.log" ||
+    grep -qE "StudyCollectionConfig.cmake, version: [0-9.]+ \\(${bits}bit\\)" "$work/other.log" ||
         fail "the other ABI's project was refused for another reason: $(cat "$work/other.log")"
-    echo "ok    the $abi package, and refused to a project of the other ABI"
+    echo "ok    the $abi package refused to a project of the other ABI"
     ;;
 
 relocatable)

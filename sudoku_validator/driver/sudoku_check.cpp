@@ -58,6 +58,7 @@ int main() {
     for (auto &row : arr)
         for (int &cell : row)
             if (!read_number(cell)) {
+                std::fflush(stdout); // anything printed so far comes first
                 std::fputs("sudoku_check: expected 81 whole numbers\n", stderr);
                 return 2;
             }

@@ -65,6 +65,10 @@ TEST(SudokuCheck, RefusesInputThatIsNot81WholeNumbers) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "sudoku_check: expected 81 whole numbers\n");
         EXPECT_EQ(r.status, 2);
+        // On one pipe, as a piped or logged run shows it: the refusal alone.
+        const auto piped = harness::run_with({.one_pipe = true}, SUDOKU_CHECK, {}, c.input);
+        EXPECT_EQ(piped.out, "sudoku_check: expected 81 whole numbers\n");
+        EXPECT_EQ(piped.status, 2);
     }
 }
 

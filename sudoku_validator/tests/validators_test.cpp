@@ -3,6 +3,7 @@
 #include "sudoku_grids.h"
 
 #include <gtest/gtest.h>
+#include <harness/harness.h>
 
 #include <climits>
 #include <cstring>
@@ -187,6 +188,15 @@ TEST_F(Sudoku, StartsOutsideTheGridAreNotValid) {
 }
 
 TEST_F(Sudoku, TwentySevenChecksRunConcurrentlyOverOneGrid) {
+#if defined(__SANITIZE_ADDRESS__) && defined(__i386__)
+    // Over a thousand threads in one 32-bit process under qemu-i386 are more
+    // than AddressSanitizer follows there: it finds new thread stacks outside
+    // the memory it knows ("AddrIsInMem(stack_bottom_)") and stops. The
+    // sanitize tree runs this test, and this tree runs the 27 threads of
+    // sudoku_check (SudokuCheck).
+    if (harness::emulated())
+        GTEST_SKIP() << "AddressSanitizer under qemu-i386 cannot follow this many threads";
+#endif
     for (bool broken : {false, true}) {
         SCOPED_TRACE(broken ? "broken grid" : "solved grid");
         SetUp();

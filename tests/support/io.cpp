@@ -38,7 +38,7 @@ void remove_temp_dirs() {
 
 } // namespace
 
-OutputRedirect::OutputRedirect() {
+OutputRedirect::OutputRedirect(bool one_stream) {
     std::fflush(stdout);
     std::fflush(stderr);
     out_file_ = std::tmpfile();
@@ -48,7 +48,7 @@ OutputRedirect::OutputRedirect() {
     saved_out_ = dup(STDOUT_FILENO);
     saved_err_ = dup(STDERR_FILENO);
     dup2(fileno(out_file_), STDOUT_FILENO);
-    dup2(fileno(err_file_), STDERR_FILENO);
+    dup2(fileno(one_stream ? out_file_ : err_file_), STDERR_FILENO);
 }
 
 Output OutputRedirect::finish() {

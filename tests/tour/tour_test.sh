@@ -7,7 +7,7 @@
 set -uo pipefail
 root=$1 work=$2 expected=$3
 cd "$root" || exit 1
-if [ ! -d dist/bin ] || [ ! -d dist/lib ]; then
+if [ ! -d dist/bin ] || [ ! -d dist/lib ] || [ ! -x dist/libexec/i386_runner.sh ]; then
     echo "SKIP: dist/ is not staged (scripts/build.sh stages it)"
     exit 77
 fi

@@ -25,6 +25,17 @@ TEST(Capture, KeepsStdioAndDescriptorOutputApartAndExact) {
     EXPECT_EQ(output.err, "e1e2");
 }
 
+TEST(Capture, OneStreamKeepsTheOrderInWhichTheTextReachedIt) {
+    auto text = harness::capture_one_stream([] {
+        std::fputs("e1 ", stderr);
+        std::printf("held ");              // stays in stdout's buffer
+        (void)!write(STDERR_FILENO, "e2 ", 3);
+        std::fflush(stdout);
+        std::fputs("e3", stderr);
+    });
+    EXPECT_EQ(text, "e1 e2 held e3");
+}
+
 TEST(Capture, ReturnsTheResultWithTheOutput) {
     auto captured = harness::capture_result([] { return std::printf("%d ", 42); });
     EXPECT_EQ(captured.value, 3);

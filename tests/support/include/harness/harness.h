@@ -29,10 +29,12 @@ struct Output {
 };
 
 // Redirects file descriptors 1 and 2 to files while alive; stdio is flushed
-// on both edges so that buffered C output lands in the right place.
+// on both edges so that buffered C output lands in the right place. With
+// one_stream, both go into one file, as into one pipe: `out` holds what was
+// written to either, in the order it reached the file (`err` stays empty).
 class OutputRedirect {
   public:
-    OutputRedirect();
+    explicit OutputRedirect(bool one_stream = false);
     ~OutputRedirect();
     OutputRedirect(const OutputRedirect &) = delete;
     OutputRedirect &operator=(const OutputRedirect &) = delete;
@@ -48,6 +50,14 @@ template <class F> Output capture(F &&fn) {
     OutputRedirect redirect;
     fn();
     return redirect.finish();
+}
+
+// What a call writes to standard output and standard error together, as a
+// piped or logged run shows it.
+template <class F> std::string capture_one_stream(F &&fn) {
+    OutputRedirect redirect(true);
+    fn();
+    return redirect.finish().out;
 }
 
 // Runs fn, captures its output and returns both its result and the output.
