@@ -9,11 +9,7 @@ for tree in x86_64 i386; do
     cmake --build --preset "$tree"
 done
 
-rm -rf dist
-for tree in x86_64 i386; do
-    cmake --install "build/$tree" --prefix dist >/dev/null
-done
-echo "Staged $(find dist -type f | wc -l) files into dist/"
+scripts/lib/stage.sh
 echo "Play with them: dist/bin/playground (see kit/playground/README.md)"
 
 scripts/tour.sh

@@ -73,12 +73,16 @@ count() {
     [ "$f" -eq 0 ] || status=1
 }
 
+# First every tree is configured and built; then, when both staging trees
+# are among them, dist/ is staged from them as scripts/build.sh stages it, so
+# that the tests of what a learner gets (the READMEs' commands, the tour, the
+# gdb walkthrough) run on it; then each tree's tests.
+declare -A build_seconds
+ready=()
 for tree in "${trees[@]}"; do
-    echo "=== $tree ==="
+    echo "=== $tree: build ==="
     mkdir -p "build/$tree"
-    junit="build/$tree/junit.xml"
     log="build/$tree-build.log"
-    rm -f "$junit"
     start=$(date +%s)
     if ! cmake --preset "$tree" >"$log" 2>&1 || ! cmake --build --preset "$tree" >>"$log" 2>&1; then
         tail -n 40 "$log"
@@ -86,11 +90,23 @@ for tree in "${trees[@]}"; do
         status=1
         continue
     fi
-    built=$(date +%s)
+    build_seconds[$tree]=$(($(date +%s) - start))
+    ready+=("$tree")
+done
+
+if [[ " ${ready[*]} " == *" x86_64 "* && " ${ready[*]} " == *" i386 "* ]]; then
+    echo "=== staging dist/ ==="
+    scripts/lib/stage.sh || status=1
+fi
+
+for tree in "${ready[@]}"; do
+    echo "=== $tree: tests ==="
+    junit="build/$tree/junit.xml"
+    rm -f "$junit"
+    start=$(date +%s)
     ctest --preset "$tree"
-    done_at=$(date +%s)
     count "$tree" "$junit"
-    timings+=("$tree: build $((built - start)) s, test $((done_at - built)) s")
+    timings+=("$tree: build ${build_seconds[$tree]} s, test $(($(date +%s) - start)) s")
 done
 
 # The i386 suite once more under valgrind's memcheck, one valgrind per test
