@@ -5,6 +5,7 @@
 //   == name
 //   args: --no-color          (optional; the driver's options)
 //   status: 1                 (optional; 0 when missing)
+//   line-ends: crlf           (optional; the script is sent with CR LF line ends)
 //   -- script
 //   ...
 //   -- output
@@ -54,8 +55,13 @@ TEST_P(Transcripts, MatchExactly) {
     std::istringstream words(t.block.fields.count("args") ? t.block.fields.at("args") : "");
     for (std::string w; words >> w;)
         args.push_back(w);
-    const std::string script =
-        t.block.sections.count("script") ? t.block.sections.at("script") : "";
+    std::string script = t.block.sections.count("script") ? t.block.sections.at("script") : "";
+    if (t.block.fields.count("line-ends") && t.block.fields.at("line-ends") == "crlf") {
+        std::string crlf;
+        for (char c : script)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        script = crlf;
+    }
     const harness::RunResult result =
         harness::run(std::string(DRIVER_DIR) + "/" + t.structure, args, script);
     const int status =
