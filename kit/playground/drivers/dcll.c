@@ -29,11 +29,7 @@ static void draw(FILE *out) {
     int n;
     kit_item *items = kit_collect(head, &links, &n);
     kit_draw_list(out, "head", KIT_DCLL, items, n);
-    if (!tail)
-        fputs("tail -> NULL", out);
-    else
-        fprintf(out, "tail -> [%d]%s", tail->data,
-                n > 0 && items[n - 1].address == tail ? "" : " (not the last node)");
+    kit_draw_tail(out, "tail", items, n, tail, tail ? tail->data : 0);
     fprintf(out, ", size %d, %d node%s\n", size(&head, &tail), n, n == 1 ? "" : "s");
     free(items);
 }

@@ -125,6 +125,12 @@ typedef enum kit_list_kind {
 /* Draws a list of n items (n may be 0) on one line. */
 void kit_draw_list(FILE *out, const char *label, kit_list_kind kind, const kit_item *items, int n);
 
+/* The tail variable of a list (label "tail") pointing at tail, whose value
+ * is value: "tail -> [5]", with " (not the last node)" when tail is not the
+ * last of the n items, or "tail -> NULL"; no line break. */
+void kit_draw_tail(FILE *out, const char *label, const kit_item *items, int n, const void *tail,
+                   int value);
+
 /* How a driver's nodes link: the next node (null at the end), the previous
  * one (the member is null for singly linked nodes), and the value. */
 typedef struct kit_links {

@@ -148,4 +148,39 @@ TEST(GoldenPictures, VerdictNamesTheFirstBrokenRule) {
     }
 }
 
+// The tail line of a list kept through head and tail: the note when the
+// tail variable is anywhere but on the last node.
+TEST(GoldenPictures, TailLineSaysWhenTheTailIsNotTheLastNode) {
+    const int nodes[3] = {1, 5, 14}; // stand-ins for three nodes
+    const kit_item items[3] = {{1, &nodes[0], &nodes[1], &nodes[2]},
+                               {5, &nodes[1], &nodes[2], &nodes[0]},
+                               {14, &nodes[2], &nodes[0], &nodes[1]}};
+    const int elsewhere = 7; // a node that is not in the list
+    struct Row {
+        const char *name;
+        int n;
+        const void *tail;
+        int value;
+        const char *line;
+    };
+    const Row rows[] = {
+        {"on the last node", 3, &nodes[2], 14, "tail -> [14]"},
+        {"on the only node", 1, &nodes[0], 1, "tail -> [1]"},
+        {"on the first node", 3, &nodes[0], 1, "tail -> [1] (not the last node)"},
+        {"on a middle node", 3, &nodes[1], 5, "tail -> [5] (not the last node)"},
+        {"outside the list", 3, &elsewhere, 7, "tail -> [7] (not the last node)"},
+        {"set while the list is empty", 0, &elsewhere, 7, "tail -> [7] (not the last node)"},
+        {"null", 3, nullptr, 0, "tail -> NULL"},
+    };
+    for (const Row &row : rows) {
+        char *text = nullptr;
+        size_t size = 0;
+        FILE *out = open_memstream(&text, &size);
+        kit_draw_tail(out, "tail", items, row.n, row.tail, row.value);
+        std::fclose(out);
+        EXPECT_EQ(std::string(text, size), row.line) << row.name;
+        std::free(text);
+    }
+}
+
 } // namespace
