@@ -38,6 +38,6 @@ wait_for "23: unknown command (? lists the commands)"
 send "?"
 wait_for "? shows this menu" 2
 send quit
-wait_for "exited with status 0"
+wait_for "exited with status 1"      # the run had refusals (0 and 23)
 stop
 echo "menu test: menu, prompts and pictures seen on the terminal"
