@@ -670,6 +670,27 @@ class SparseFile {
     bool ok_ = false;
 };
 
+// The 32-bit build opens, examines and seeks through the large-file forms
+// of the C library's calls (64-bit offsets), never through those of `long`
+// offsets. Under qemu-i386 on a 64-bit kernel even the plain fopen opens a
+// file of 2 GiB, so only the calls the program makes show it there.
+TEST(ElfinfoLargeFiles, The32BitBuildCallsTheLargeFileForms) {
+    const harness::ElfFacts facts = harness::read_elf(ELFINFO_PATH);
+    ASSERT_TRUE(facts.valid) << facts.error;
+    if (facts.elf_class != 32)
+        GTEST_SKIP() << "the x86-64 build has 64-bit offsets in every call";
+    const auto imports = [&](const std::string &name) {
+        for (const harness::ElfSymbol &symbol : facts.dynsym)
+            if (symbol.name == name && !symbol.defined)
+                return true;
+        return false;
+    };
+    for (const char *name : {"fopen64", "fseeko64"})
+        EXPECT_TRUE(imports(name)) << name;
+    for (const char *name : {"fopen", "fseeko", "fseek", "fstat", "open"})
+        EXPECT_FALSE(imports(name)) << name;
+}
+
 // Files of 2 GiB and more: both builds open them and print the same as for
 // the object they are made of. The 32-bit build reads them through 64-bit
 // file offsets.
