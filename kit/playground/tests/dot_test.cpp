@@ -90,6 +90,19 @@ TEST(PlaygroundDot, GraphvizReadsEveryStructure) {
     }
 }
 
+// A picture Graphviz fails to render (here: into a missing directory) is
+// reported as not written, whatever Graphviz itself says about it.
+TEST(PlaygroundDot, PictureGraphvizCannotWriteIsReported) {
+    const std::string structure = driver_built("queue") ? "queue" : "rbtree";
+    for (const std::string path : {"/nonexistent/dir/q.svg", "/nonexistent/dir/q.png"}) {
+        const harness::RunResult run = run_driver(structure, "dot " + path + "\n");
+        EXPECT_EQ(run.out, "> dot " + path + "\n") << path;
+        EXPECT_NE(run.err.find("dot: could not write '" + path + "'\n"), std::string::npos)
+            << path << "\n" << run.err;
+        EXPECT_EQ(run.status, 1) << path;
+    }
+}
+
 // The tree's DOT nodes carry the colours of the picture's nodes.
 TEST(PlaygroundDot, TreeColoursMatchThePicture) {
     if (!driver_built("rbtree"))
