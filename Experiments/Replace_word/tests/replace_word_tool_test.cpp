@@ -179,7 +179,9 @@ TEST_F(ReplaceWordTool, FullDiskOrFailedReadNeverLosesTheText) {
         {"rewrite_finds_no_room", {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "0"}}, true},
         {"rewrite_close_fails", {{"FAULT_CLOSE", "story.txt"}}, true},
         // The named file is already emptied when reading the work file back fails.
-        {"work_file_read_back_fails", {{"FAULT_READ", "temp.txt"}}, true,
+        {"work_file_read_back_fails",
+         {{"FAULT_READ", "temp.txt"}},
+         true,
          "Cannot read file: Input/output error\n"},
     };
     for (const Case &c : cases) {

@@ -98,7 +98,8 @@ TEST(PlaygroundDot, PictureGraphvizCannotWriteIsReported) {
         const harness::RunResult run = run_driver(structure, "dot " + path + "\n");
         EXPECT_EQ(run.out, "> dot " + path + "\n") << path;
         EXPECT_NE(run.err.find("dot: could not write '" + path + "'\n"), std::string::npos)
-            << path << "\n" << run.err;
+            << path << "\n"
+            << run.err;
         EXPECT_EQ(run.status, 1) << path;
     }
 }
