@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -68,6 +70,27 @@ std::string file_with(const std::string &bytes, const std::string &name = "input
 
 harness::RunResult elfinfo(const std::vector<std::string> &args) {
     return harness::run(ELFINFO_PATH, args);
+}
+
+// Runs elfinfo OPTION on a named pipe that another process fills with
+// `bytes`, as `cat FILE | elfinfo OPTION /dev/stdin` does: the viewer reads
+// the bytes in order and cannot move back or forth in them.
+harness::RunResult elfinfo_through_pipe(const std::string &option, const std::string &bytes) {
+    const std::string fifo = harness::temp_dir() + "/pipe";
+    if (mkfifo(fifo.c_str(), 0600) != 0)
+        return {"", "mkfifo failed", -1};
+    const pid_t writer = fork();
+    if (writer == 0) {
+        alarm(60); // never outlives a viewer that does not open the pipe
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        const bool written = fd >= 0 && write(fd, bytes.data(), bytes.size()) ==
+                                            static_cast<ssize_t>(bytes.size());
+        _exit(written ? 0 : 1); // the viewer may stop reading early: no matter
+    }
+    harness::RunResult r = elfinfo({option, fifo});
+    int status = 0;
+    waitpid(writer, &status, 0);
+    return r;
 }
 
 // --- Expected text --------------------------------------------------------------
@@ -489,6 +512,7 @@ TEST(ElfinfoSections, TableAgainstTheEndOfTheFile) {
         int held;    // whole entries after the header
         int tail;    // bytes of one more entry
         int printed; // rows expected
+        bool piped = false; // read through a pipe, where the viewer cannot seek
     } cases[] = {
         {"e_shnum of 0", 52, 0, 2, 0, 0},
         {"table wholly inside", 52, 2, 2, 0, 2},
@@ -499,6 +523,9 @@ TEST(ElfinfoSections, TableAgainstTheEndOfTheFile) {
         {"65535 rows far beyond the end", 0x7ffff000, 65535, 1, 0, 0},
         {"offset with the top bit set", 0xfffffff0, 4, 2, 0, 0},
         {"65535 rows, offset with the top bit set", 0x80000000, 65535, 1, 0, 0},
+        // Through a pipe the table cannot be reached: the bytes after the
+        // header are not the table, and no row shows them.
+        {"table behind a pipe", 52 + 40, 2, 3, 0, 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,9 +539,15 @@ TEST(ElfinfoSections, TableAgainstTheEndOfTheFile) {
         std::string expected = headings;
         for (int i = 0; i < c.printed; ++i)
             expected += row(i);
-        const harness::RunResult r = elfinfo({"-S", file_with(bytes)});
+        const harness::RunResult r =
+            c.piped ? elfinfo_through_pipe("-S", bytes) : elfinfo({"-S", file_with(bytes)});
         EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
+        if (c.piped) { // the header needs no move: shown as from the file
+            EXPECT_EQ(elfinfo_through_pipe("-h", bytes).out,
+                      elfinfo({"-h", file_with(bytes)}).out);
+        }
     }
 }
 
@@ -636,6 +669,27 @@ class SparseFile {
     std::string path_;
     bool ok_ = false;
 };
+
+// The 32-bit build opens, examines and seeks through the large-file forms
+// of the C library's calls (64-bit offsets), never through those of `long`
+// offsets. Under qemu-i386 on a 64-bit kernel even the plain fopen opens a
+// file of 2 GiB, so only the calls the program makes show it there.
+TEST(ElfinfoLargeFiles, The32BitBuildCallsTheLargeFileForms) {
+    const harness::ElfFacts facts = harness::read_elf(ELFINFO_PATH);
+    ASSERT_TRUE(facts.valid) << facts.error;
+    if (facts.elf_class != 32)
+        GTEST_SKIP() << "the x86-64 build has 64-bit offsets in every call";
+    const auto imports = [&](const std::string &name) {
+        for (const harness::ElfSymbol &symbol : facts.dynsym)
+            if (symbol.name == name && !symbol.defined)
+                return true;
+        return false;
+    };
+    for (const char *name : {"fopen64", "fseeko64"})
+        EXPECT_TRUE(imports(name)) << name;
+    for (const char *name : {"fopen", "fseeko", "fseek", "fstat", "open"})
+        EXPECT_FALSE(imports(name)) << name;
+}
 
 // Files of 2 GiB and more: both builds open them and print the same as for
 // the object they are made of. The 32-bit build reads them through 64-bit

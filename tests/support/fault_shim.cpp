@@ -2,8 +2,8 @@
 //
 // Linked only into test builds of a tool through the target
 // collection_fault_shim, which adds -Wl,--wrap=malloc,--wrap=open,
-// --wrap=fopen,--wrap=fdopen,--wrap=fputs,--wrap=fclose, so that the tool's
-// own calls come here.  A stream made by fdopen counts as opened on the path
+// --wrap=fopen,--wrap=fdopen,--wrap=fputs,--wrap=fgets,--wrap=ferror,
+// --wrap=fclose, so that the tool's own calls come here.  A stream made by fdopen counts as opened on the path
 // its descriptor leads to, and a path in a variable also names that file in
 // another directory.  The faults are chosen by the test through the
 // environment:
@@ -12,6 +12,9 @@
 //   FAULT_FULL=path FAULT_ROOM=bytes
 //                              the disk under path holds only `bytes` bytes
 //                              written through fputs; more fails: no space left
+//   FAULT_READ=path            reading a stream opened for reading on path
+//                              fails: fgets returns null with an input/output
+//                              error, and ferror says the stream failed
 //   FAULT_CLOSE=path           closing a stream opened on path reports no space
 //                              left, as a failed final flush would
 //   FAULT_LINK_AT_OPEN=path FAULT_LINK_TO=target FAULT_LINK_KIND=soft|hard
@@ -33,13 +36,16 @@ int __real_open(const char *path, int flags, ...);
 std::FILE *__real_fopen(const char *path, const char *mode);
 std::FILE *__real_fdopen(int fd, const char *mode);
 int __real_fputs(const char *s, std::FILE *fp);
+char *__real_fgets(char *s, int size, std::FILE *fp);
+int __real_ferror(std::FILE *fp);
 int __real_fclose(std::FILE *fp);
 }
 
 namespace {
 
 int malloc_calls;
-std::FILE *full_stream, *close_stream;
+std::FILE *full_stream, *close_stream, *read_stream;
+bool read_failed; // a read of read_stream has failed
 long room_left;
 
 bool names(const char *var, const char *path) {
@@ -56,6 +62,10 @@ void watch(std::FILE *fp, const char *path, bool writing) {
     if (fp != nullptr && writing && names("FAULT_FULL", path)) {
         full_stream = fp;
         room_left = std::atol(std::getenv("FAULT_ROOM") ? std::getenv("FAULT_ROOM") : "0");
+    }
+    if (fp != nullptr && !writing && names("FAULT_READ", path)) {
+        read_stream = fp;
+        read_failed = false;
     }
     if (fp != nullptr && names("FAULT_CLOSE", path))
         close_stream = fp;
@@ -126,10 +136,27 @@ extern "C" int __wrap_fputs(const char *s, std::FILE *fp) {
     return __real_fputs(s, fp);
 }
 
+extern "C" char *__wrap_fgets(char *s, int size, std::FILE *fp) {
+    if (fp == read_stream) {
+        read_failed = true;
+        errno = EIO;
+        return nullptr;
+    }
+    return __real_fgets(s, size, fp);
+}
+
+extern "C" int __wrap_ferror(std::FILE *fp) {
+    if (fp == read_stream && read_failed)
+        return 1;
+    return __real_ferror(fp);
+}
+
 extern "C" int __wrap_fclose(std::FILE *fp) {
     const bool fail = fp == close_stream;
     if (fp == full_stream)
         full_stream = nullptr;
+    if (fp == read_stream)
+        read_stream = nullptr;
     if (fail)
         close_stream = nullptr;
     const int rc = __real_fclose(fp);

@@ -163,21 +163,26 @@ TEST_F(ReplaceWordTool, EndOfInputAtAnyPromptLeavesTheTextAsItWas) {
     }
 }
 
-TEST_F(ReplaceWordTool, FullDiskNeverLosesTheText) {
+TEST_F(ReplaceWordTool, FullDiskOrFailedReadNeverLosesTheText) {
     // Before the rewrite the named file is untouched; during it the replaced
     // text stays in the work file.
-    const std::string no_space = "Cannot write file: No space left on device\n";
-    const std::string kept = no_space + "The replaced text is kept in temp.txt\n";
+    const std::string kept = "The replaced text is kept in temp.txt\n";
     struct Case {
         const char *name;
         Faults faults;
         bool rewriting;
+        std::string report = "Cannot write file: No space left on device\n";
     } cases[] = {
         {"work_file_write_fails", {{"FAULT_FULL", "temp.txt"}, {"FAULT_ROOM", "20"}}, false},
         {"work_file_close_fails", {{"FAULT_CLOSE", "temp.txt"}}, false},
         {"rewrite_fails", {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "20"}}, true},
         {"rewrite_finds_no_room", {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "0"}}, true},
         {"rewrite_close_fails", {{"FAULT_CLOSE", "story.txt"}}, true},
+        // The named file is already emptied when reading the work file back fails.
+        {"work_file_read_back_fails",
+         {{"FAULT_READ", "temp.txt"}},
+         true,
+         "Cannot read file: Input/output error\n"},
     };
     for (const Case &c : cases) {
         harness::write_file(path("story.txt"), kStory);
@@ -185,7 +190,7 @@ TEST_F(ReplaceWordTool, FullDiskNeverLosesTheText) {
         FaultEnv env(c.faults);
         const auto r = run("story.txt\ncat\ndog\n", REPLACE_WORD_FAULTY_PATH);
         EXPECT_EQ(r.out, kPrompts) << c.name;
-        EXPECT_EQ(r.err, c.rewriting ? kept : no_space) << c.name;
+        EXPECT_EQ(r.err, c.rewriting ? c.report + kept : c.report) << c.name;
         EXPECT_EQ(r.status, failed_status) << c.name;
         if (c.rewriting) {
             EXPECT_EQ(work(), kReplaced) << c.name;
@@ -277,6 +282,8 @@ TEST_F(ReplaceWordTool, RefusesAWorkFileThatIsNotAnEmptyFileOfItsOwn) {
          [](const std::string &d) { ASSERT_EQ(mkfifo((d + "/temp.txt").c_str(), 0600), 0); }},
         {"file_with_text", "it holds text, perhaps the only copy of an earlier run's work",
          [](const std::string &d) { harness::write_file(d + "/temp.txt", "earlier work\n"); }},
+        {"file_of_one_byte", "it holds text, perhaps the only copy of an earlier run's work",
+         [](const std::string &d) { harness::write_file(d + "/temp.txt", "x"); }},
         {"hard_link", "it has another name (a hard link)",
          [](const std::string &d) {
              harness::write_file(d + "/empty.txt", "");
@@ -377,10 +384,45 @@ TEST_F(ReplaceWordTool, PipedRunShowsEachPromptBeforeItsReport) {
          "Enter filename : Enter word to find : Enter Word to replace : "
          "Cannot write file: No space left on device\nThe replaced text is kept in temp.txt\n",
          {{"FAULT_FULL", "story.txt"}, {"FAULT_ROOM", "0"}}},
+        // Each refusal of the tool's own, as the first thing written to
+        // standard error.
+        {"work_file_itself",
+         "temp.txt\n",
+         "Enter filename : Refusing to rewrite temp.txt: it is the work file temp.txt itself\n",
+         {}},
+        {"work_file_unfit",
+         "story.txt\n",
+         "Enter filename : Refusing to use the work file temp.txt: it holds text, perhaps the "
+         "only copy of an earlier run's work\n",
+         {}},
+        {"nul_bytes",
+         "data.bin\ncat\ndog\n",
+         "Enter filename : Enter word to find : Enter Word to replace : "
+         "Refusing to rewrite data.bin: it holds NUL bytes, which would be lost\n",
+         {}},
+        {"work_file_write_fails",
+         "story.txt\ncat\ndog\n",
+         "Enter filename : Enter word to find : Enter Word to replace : "
+         "Cannot write file: No space left on device\n",
+         {{"FAULT_FULL", "temp.txt"}, {"FAULT_ROOM", "0"}}},
+        {"unreadable_file",
+         "folder\ncat\ndog\n",
+         "Enter filename : Enter word to find : Enter Word to replace : "
+         "Cannot read file: Is a directory\n",
+         {}},
+        {"long_file_name",
+         "abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij"
+         "abcdefghijabcdefghijabcdefghij\n",
+         "Enter filename : Refusing an answer longer than 99 characters\n",
+         {}},
     };
+    ASSERT_EQ(mkdir(path("folder").c_str(), 0700), 0);
+    harness::write_file(path("data.bin"), std::string("the cat\n\0cat\n", 13));
     for (const Case &c : cases) {
         harness::write_file(path("story.txt"), kStory);
         unlink(path("temp.txt").c_str());
+        if (std::string(c.name) == "work_file_itself" || std::string(c.name) == "work_file_unfit")
+            harness::write_file(path("temp.txt"), "earlier work\n");
         FaultEnv env(c.faults);
         const auto r =
             harness::run_with({.one_pipe = true}, REPLACE_WORD_FAULTY_PATH, {}, c.input, dir);

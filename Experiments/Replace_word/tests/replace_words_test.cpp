@@ -62,6 +62,15 @@ TEST(ReplaceWords, ReplacesEveryWholeWord) {
          1},
         {"case_differs_inside", "Concat cat", "cat", "dog", "Concat dog", 1},
         {"phrase", "the cat sat, the cats sat", "the cat", "a dog", "a dog sat, the cats sat", 1},
+        // The first and last of each run of word characters touch the word ...
+        {"word_characters_at_their_edges",
+         "0cat cat0 9cat cat9 acat cata zcat catz Acat catA Zcat catZ _cat cat_ cat", "cat", "X",
+         "0cat cat0 9cat cat9 acat cata zcat catz Acat catA Zcat catZ _cat cat_ X", 1},
+        // ... and the bytes just outside those runs do not.
+        {"bytes_next_to_the_word_characters", "/cat/ :cat: @cat@ [cat[ `cat` {cat{ ^cat^", "cat",
+         "X", "/X/ :X: @X@ [X[ `X` {X{ ^X^", 7},
+        // A hit refused for its start does not hide one that overlaps it.
+        {"overlaps_a_refused_hit", "yx-x-x", "x-x", "Z", "yx-Z", 1},
     };
     for (const Case &c : cases) {
         Line line(c.line);

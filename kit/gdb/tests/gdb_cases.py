@@ -339,6 +339,15 @@ BROKEN = [
     ("equal keys", "rbtree", "10:0 10:1 - - -".split(), "draw root",
      lines("root -> [10 B]", "        `-- L: [10 R]",
            "violates the search order: [10] lies in the left subtree of [10]")),
+    ("equal key in the right subtree", "rbtree", "10:0 5:0 - - 20:0 10:1 - - -".split(),
+     "draw root",
+     lines("root -> [10 B]", "        |-- L: [5 B]", "        `-- R: [20 B]",
+           "            `-- L: [10 R]",
+           "violates the search order: [10] lies in the right subtree of [10]")),
+    ("nearest ancestor whose bound a key breaks", "rbtree", "30:0 20:0 40:1 - - - -".split(),
+     "draw root",
+     lines("root -> [30 B]", "        `-- L: [20 B]", "            `-- L: [40 R]",
+           "violates the search order: [40] lies in the left subtree of [20]")),
     ("colour outside red and black", "rbtree", "20:0 10:-1 - - 30:0 - -".split(), "draw root",
      lines("root -> [20 B]", "        |-- L: [10 ?]", "        `-- R: [30 B]",
            'violates "every node is red or black": [10] has colour -1')),
@@ -359,12 +368,6 @@ BROKEN = [
     ("tree walk stopped by --max", "rbtree", "20:0 10:0 - - 30:0 - -".split(), "draw --max 2 root",
      lines("root -> [20 B]", "        |-- L: [10 B]", "        `-- R: (stopped)",
            "stopped after 2 nodes (--max 2)")),
-    ("queue with one index -1", "queue", ["3", "-1"], "draw q",
-     lines("q: broken queue: frontIndex 3, rearIndex -1 "
-           "(an empty queue has both -1, any other both in 0 .. 9)")),
-    ("queue index past the last slot", "queue", ["0", "10"], "draw q",
-     lines("q: broken queue: frontIndex 0, rearIndex 10 "
-           "(an empty queue has both -1, any other both in 0 .. 9)")),
     ("stack top past the last slot", "stack", ["100"], "draw s",
      lines("s: broken stack: top = 100 lies past the last slot (99)")),
     ("non-pointer expression", "sll", ["1"], "draw count",
@@ -406,6 +409,23 @@ BROKEN = [
      lines("draw: unknown option --ma (%s)" % USAGE)),
     ("--max=N", "sll", ["1", "2", "3"], "draw --max=2 head",
      lines("head -> [1] -> [2] -> (stopped)", "stopped after 2 nodes (--max 2)")),
+]
+
+# Queues whose frontIndex or rearIndex lies outside the ten slots (only the
+# empty queue has -1): each is diagnosed, never drawn.
+BROKEN += [
+    (name, "queue", [str(front), str(rear)], "draw q",
+     lines("q: broken queue: frontIndex %d, rearIndex %d "
+           "(an empty queue has both -1, any other both in 0 .. 9)" % (front, rear)))
+    for name, front, rear in [
+        ("queue with one index -1", 3, -1),
+        ("queue index past the last slot", 0, 10),
+        ("queue front past the last slot", 10, 0),
+        ("queue front below -1", -2, 3),
+        ("queue rear below -1", 4, -7),
+        ("queue with front -1 alone", -1, 4),
+        ("queue indexes far outside", 1000000, -1000000),
+    ]
 ]
 
 

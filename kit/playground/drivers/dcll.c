@@ -28,11 +28,7 @@ static void describe(kit_model *m) {
  *   tail -> [5], size 1, 2 nodes */
 static void more(FILE *out, const kit_model *m) {
     int n = m->node_count;
-    if (!tail)
-        fputs("tail -> NULL", out);
-    else
-        fprintf(out, "tail -> [%d]%s", tail->data,
-                n > 0 && m->nodes[n - 1].address == tail ? "" : " (not the last node)");
+    kit_draw_tail(out, m, "tail", tail, tail ? tail->data : 0);
     fprintf(out, ", size %d, %d node%s\n", size(&head, &tail), n, n == 1 ? "" : "s");
 }
 

@@ -86,6 +86,13 @@ TEST(GoldenPictures, VerdictNamesTheFirstBrokenRule) {
          "violates the search order: [5] lies in the right subtree of [10]"},
         {"equal key", "10:0 10:1 - - -",
          "violates the search order: [10] lies in the left subtree of [10]"},
+        {"equal key on the right", "10:0 - 10:1 - -",
+         "violates the search order: [10] lies in the right subtree of [10]"},
+        // [40] breaks the bounds of [20] and [30]: the nearest is named.
+        {"nearest ancestor named", "30:0 20:0 40:1 - - - -",
+         "violates the search order: [40] lies in the left subtree of [20]"},
+        {"nearest ancestor named on the right", "10:0 - 20:0 - 5:1 - -",
+         "violates the search order: [5] lies in the right subtree of [20]"},
         {"order before colour", "10:1 - 5:1 - -",
          "violates the search order: [5] lies in the right subtree of [10]"},
         {"right red child", "20:0 - 30:1 - 40:1 - -",
@@ -103,6 +110,40 @@ TEST(GoldenPictures, VerdictNamesTheFirstBrokenRule) {
         EXPECT_STREQ(verdict, row.verdict) << row.name;
         ASSERT_EQ(m.problem_count, 1) << row.name;
         EXPECT_STREQ(m.problems[0], row.verdict) << row.name;
+        kit_model_free(&m);
+    }
+}
+
+// The tail line of a list kept through head and tail: the note when the
+// tail variable is anywhere but on the last node.
+TEST(GoldenPictures, TailLineSaysWhenTheTailIsNotTheLastNode) {
+    const int nodes[3] = {1, 5, 14}; // stand-ins for three nodes
+    const int elsewhere = 7;         // a node that is not in the list
+    struct Row {
+        const char *name;
+        int n; // the first n stand-ins make the list
+        const void *tail;
+        int value;
+        const char *line;
+    };
+    const Row rows[] = {
+        {"on the last node", 3, &nodes[2], 14, "tail -> [14]"},
+        {"on the only node", 1, &nodes[0], 1, "tail -> [1]"},
+        {"on the first node", 3, &nodes[0], 1, "tail -> [1] (not the last node)"},
+        {"on a middle node", 3, &nodes[1], 5, "tail -> [5] (not the last node)"},
+        {"outside the list", 3, &elsewhere, 7, "tail -> [7] (not the last node)"},
+        {"set while the list is empty", 0, &elsewhere, 7, "tail -> [7] (not the last node)"},
+        {"null", 3, nullptr, 0, "tail -> NULL"},
+    };
+    for (const Row &row : rows) {
+        kit_model m{};
+        kit_model_start(&m, KIT_KIND_DRING, "head");
+        for (int i = 0; i < row.n; i++)
+            kit_model_node(&m, &nodes[i], nodes[i], 0);
+        const std::string line = render_model(m, [&row](FILE *out, const kit_model &model) {
+            kit_draw_tail(out, &model, "tail", row.tail, row.value);
+        });
+        EXPECT_EQ(line, row.line) << row.name;
         kit_model_free(&m);
     }
 }

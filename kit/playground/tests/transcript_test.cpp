@@ -5,6 +5,10 @@
 //   == name
 //   args: --no-color          (optional; the driver's options)
 //   status: 1                 (optional; 0 when missing)
+//   line-ends: crlf           (optional; the script is sent with CR LF line ends)
+//   streams: merged           (optional; standard output and standard error go
+//                             into one pipe, as `2>&1 | less` shows them: the
+//                             output section holds both, in their order)
 //   -- script
 //   ...
 //   -- output
@@ -54,10 +58,16 @@ TEST_P(Transcripts, MatchExactly) {
     std::istringstream words(t.block.fields.count("args") ? t.block.fields.at("args") : "");
     for (std::string w; words >> w;)
         args.push_back(w);
-    const std::string script =
-        t.block.sections.count("script") ? t.block.sections.at("script") : "";
-    const harness::RunResult result =
-        harness::run(std::string(DRIVER_DIR) + "/" + t.structure, args, script);
+    std::string script = t.block.sections.count("script") ? t.block.sections.at("script") : "";
+    if (t.block.fields.count("line-ends") && t.block.fields.at("line-ends") == "crlf") {
+        std::string crlf;
+        for (char c : script)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        script = crlf;
+    }
+    const bool merged = t.block.fields.count("streams") && t.block.fields.at("streams") == "merged";
+    const harness::RunResult result = harness::run_with(
+        {.one_pipe = merged}, std::string(DRIVER_DIR) + "/" + t.structure, args, script);
     const int status =
         t.block.fields.count("status") ? std::atoi(t.block.fields.at("status").c_str()) : 0;
     EXPECT_EQ(result.out, t.block.sections.count("output") ? t.block.sections.at("output") : "");

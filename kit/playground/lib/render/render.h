@@ -29,6 +29,11 @@ void kit_draw_grid(FILE *out, const kit_model *m);
 /* The tree's lines, without the verdict line below them. */
 void kit_draw_tree_lines(FILE *out, const kit_model *m);
 
+/* The tail variable of a list (label "tail") pointing at tail, whose value
+ * is value: "tail -> [5]", with " (not the last node)" when tail is not the
+ * last node of the list's model m, or "tail -> NULL"; no line break. */
+void kit_draw_tail(FILE *out, const kit_model *m, const char *label, const void *tail, int value);
+
 /* A 32-bit word in hex and in binary grouped by 4, and under it, when mask
  * is not 0, a line marking the bits of mask with '^'. */
 void kit_draw_word(FILE *out, const char *label, unsigned word, unsigned mask);
