@@ -76,10 +76,12 @@
         head = NULL;                                                                               \
     }
 
-/* The driver record of the table `commands` and the program's main. */
-#define PLAYGROUND_MAIN(name, title)                                                               \
+/* The driver record of the table `commands` and the program's main;
+ * traces says what trace on shows (PLAYGROUND_MAIN: no traces). */
+#define PLAYGROUND_MAIN(name, title) PLAYGROUND_MAIN_TRACED(name, title, NULL)
+#define PLAYGROUND_MAIN_TRACED(name, title, traces)                                                \
     static const kit_driver driver = {name, title, commands, TABLE_SIZE(commands),                 \
-                                      draw, dot,   release};                                       \
+                                      draw, dot,   release,  traces};                              \
     int main(int argc, char **argv) {                                                              \
         return kit_main(&driver, argc, argv);                                                      \
     }

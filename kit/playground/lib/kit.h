@@ -31,7 +31,9 @@ enum { KIT_DONE = 0, KIT_REFUSED = 1 };
 typedef struct kit_command {
     const char *name; /* the exported name, typed as the command */
     const char *args; /* argument names, blank separated ("POS", "ROW COL VALUE") */
-    const char *help; /* one line: what the operation does */
+    const char *help; /* one line: what the operation does; a help that says
+                       * "typed" marks an operation that reads values at its
+                       * own prompt, after the command line */
     /* Runs the command with its checked arguments; returns KIT_DONE or
      * KIT_REFUSED (after printing why, through kit_refuse). */
     int (*run)(const long long *values, int count);
@@ -48,6 +50,7 @@ typedef struct kit_driver {
     void (*draw)(FILE *out); /* the picture of the structure, ending in a line break */
     void (*dot)(FILE *out);  /* the structure as a Graphviz digraph */
     void (*release)(void);   /* release everything; the structure is empty again */
+    const char *traces;      /* what trace on shows, or null: the structure has no traces */
 } kit_driver;
 
 /* Options every driver accepts; set by kit_main before the first command. */
@@ -65,6 +68,9 @@ int kit_refuse(const char *what);
 /* Prints "\nNAME returned VALUE" (the operation's own output stays above). */
 void kit_print_result(const char *name, long long value);
 
+/* 1 when cmd's operation reads values at its own prompt (its help says "typed"). */
+int kit_reads_values(const kit_command *cmd);
+
 /* --- call traces ---------------------------------------------------------- */
 
 /* An interposed operation calls kit_trace_enter with its own name before it
@@ -76,6 +82,10 @@ void kit_trace_enter(const char *name);
 void kit_trace_leave(void);
 void kit_trace_print(FILE *out);
 
+/* trace on|off: sets kit_tracing and prints one line saying what the
+ * traces show, or that the driver has none. */
+void kit_trace_switch(const kit_driver *driver, const char *state);
+
 /* --- reading and parsing ------------------------------------------------- */
 
 enum { KIT_LINE_MAX = 1024, KIT_MAX_WORDS = 100 };
@@ -85,9 +95,22 @@ enum { KIT_LINE_MAX = 1024, KIT_MAX_WORDS = 100 };
  * line longer than KIT_LINE_MAX - 1 characters (the rest of it is skipped). */
 int kit_read_line(FILE *in, char *line);
 
-/* On a terminal, after an operation: drops the line break that a value
- * read with scanf left waiting. */
-void kit_drop_line_end(void);
+/* Scripts: stdin becomes a stream that hands out one line at a time, so the
+ * lines an operation reads are known. kit_typed_start before the operation,
+ * kit_typed_print after it prints them as "  typed> LINE". */
+void kit_watch_script_input(void);
+void kit_typed_start(void);
+void kit_typed_print(FILE *out);
+
+/* Terminals: command lines read through libedit (line editing, history,
+ * completion of the driver's command names). kit_editor_start once;
+ * kit_editor_read shows prompt and returns as kit_read_line does;
+ * kit_editor_after_operation drops what an operation left unread of the
+ * line typed at its own prompt; kit_editor_stop at the end. */
+void kit_editor_start(const kit_driver *driver);
+int kit_editor_read(const char *prompt, char *line);
+void kit_editor_after_operation(void);
+void kit_editor_stop(void);
 
 /* Splits line in place at blanks and tabs; returns the number of words. */
 int kit_split_words(char *line, char **words, int max_words);

@@ -44,10 +44,9 @@ static int prompt_arguments(const kit_command *cmd, char **words, int *count, ch
     int wanted = kit_split_words(names, name_words, KIT_MAX_WORDS);
     char *free_space = answers;
     while (*count - 1 < wanted && !cmd->variadic) {
-        printf("%s: ", name_words[*count - 1]);
-        fflush(stdout);
-        char line[KIT_LINE_MAX];
-        if (kit_read_line(stdin, line) <= 0)
+        char prompt[64], line[KIT_LINE_MAX];
+        snprintf(prompt, sizeof prompt, "%s: ", name_words[*count - 1]);
+        if (kit_editor_read(prompt, line) <= 0)
             return 0;
         char *answer[2];
         if (kit_split_words(line, answer, 2) == 0)
@@ -57,10 +56,9 @@ static int prompt_arguments(const kit_command *cmd, char **words, int *count, ch
         free_space += strlen(free_space) + 1;
     }
     if (cmd->variadic && *count == 1) {
-        printf("%s...: ", cmd->args);
-        fflush(stdout);
-        char line[KIT_LINE_MAX];
-        if (kit_read_line(stdin, line) <= 0)
+        char prompt[64], line[KIT_LINE_MAX];
+        snprintf(prompt, sizeof prompt, "%s...: ", cmd->args);
+        if (kit_editor_read(prompt, line) <= 0)
             return 0;
         strcpy(free_space, line);
         *count += kit_split_words(free_space, words + 1, KIT_MAX_WORDS - 1);
@@ -83,12 +81,16 @@ static int run_command(const kit_driver *driver, const kit_command *cmd, char **
         return 1;
     }
     int ended_before = feof(stdin);
+    kit_typed_start();
     int result = cmd->run(values, count - 1);
     running = NULL;
-    if (result != KIT_DONE)
+    if (result != KIT_DONE) {
+        kit_typed_print(stdout);
         return 1;
+    }
     if (cmd->shows_output)
-        putchar('\n'); /* ends the operation's own output */
+        putchar('\n');       /* ends the operation's own output */
+    kit_typed_print(stdout); /* a script's lines the operation read */
     kit_trace_print(stdout);
     driver->draw(stdout);
     if (!ended_before && feof(stdin)) {
@@ -131,7 +133,7 @@ static int run_builtin(const kit_driver *driver, char **words, int count) {
             snprintf(message, sizeof message, "trace: expected on or off, not '%s'", words[1]);
             kit_refuse(message);
         } else {
-            kit_tracing = strcmp(words[1], "on") == 0;
+            kit_trace_switch(driver, words[1]);
         }
     } else if (!kit_write_dot(driver, words[1])) {
         snprintf(message, sizeof message, "dot: could not write '%s'", words[1]);
@@ -163,18 +165,24 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
     const int on_terminal = isatty(0);
     kit_color = isatty(1) && !no_color;
     if (on_terminal) {
+        kit_editor_start(driver);
         print_menu(driver);
         driver->draw(stdout);
+    } else {
+        kit_watch_script_input();
     }
 
     char line[KIT_LINE_MAX];
     char *words[KIT_MAX_WORDS];
     for (;;) {
+        int status;
         if (on_terminal) {
-            printf("%s> ", driver->name);
-            fflush(stdout);
+            char prompt[64];
+            snprintf(prompt, sizeof prompt, "%s> ", driver->name);
+            status = kit_editor_read(prompt, line);
+        } else {
+            status = kit_read_line(stdin, line);
         }
-        int status = kit_read_line(stdin, line);
         if (status == 0)
             break;
         if (status < 0) {
@@ -200,7 +208,7 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
             if (cmd) {
                 go_on = run_command(driver, cmd, words, count, on_terminal);
                 if (on_terminal)
-                    kit_drop_line_end();
+                    kit_editor_after_operation();
             } else {
                 char message[KIT_LINE_MAX + 64];
                 snprintf(message, sizeof message, "%s: unknown command (? lists the commands)",
@@ -213,6 +221,10 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
             break;
     }
     driver->release();
+    if (on_terminal)
+        kit_editor_stop();
     fflush(stdout);
-    return refused ? 1 : 0;
+    /* A refusal on a terminal was answered there; a script's refusals make
+     * its run fail. */
+    return refused && !on_terminal ? 1 : 0;
 }
