@@ -55,14 +55,16 @@ wait_for "node_count returned 2" 2
 keys getl Tab Enter
 wait_for "getlast_node returned [5]"
 
-# What an operation leaves of the line typed at its prompt is dropped, not
-# read as the next command.
+# What an operation leaves of the line typed at its prompt (the 9 of "8 9")
+# is dropped: the next operation waits for its own value.
 send insert_begin
 wait_last "Enter The Data:"
 send "8 9"
 wait_for "head -> [8] -> [7] -> [5] -> NULL"
-sleep 0.5
-screen | grep -qF "9: unknown command" && fail "the rest of a typed value line was read as a command"
+send insert_end
+wait_last "Enter The Data:"
+send 6
+wait_for "head -> [8] -> [7] -> [5] -> [6] -> NULL"
 
 # A refusal is answered on the terminal, with the advice for typed values;
 # leaving afterwards is not a failure.
