@@ -141,7 +141,7 @@ static const kit_command commands[] = {
     OP(delete_before_n_pos, "POS", "remove node POS itself, 2..count-1 (not the node before it)"),
     OP(delete_after_num_pos, "NUM", "remove the node after the first node holding NUM"),
     OP(delete_before_num_pos, "NUM",
-       "remove the node before the first node from node 2 on holding NUM"),
+       "remove the node before the first node holding NUM (node 1 is not compared)"),
     OP(delete_at_middle, "", "remove node count/2 (of 5 nodes, node 2); one node: refused"),
     OP(delete_penultimate_node, "", "remove the last node but one"),
     OP(node_count, "", "count the nodes"),
