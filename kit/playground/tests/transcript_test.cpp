@@ -66,11 +66,7 @@ TEST_P(Transcripts, MatchExactly) {
 }
 
 std::string case_name(const testing::TestParamInfo<Transcript> &info) {
-    std::string name = info.param.structure + "_" + info.param.block.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+    return case_test_name(info.param.structure, info.param.block);
 }
 
 INSTANTIATE_TEST_SUITE_P(Playground, Transcripts, testing::ValuesIn(all_transcripts()), case_name);
