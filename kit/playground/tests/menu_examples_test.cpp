@@ -26,19 +26,15 @@ struct Example {
     CaseBlock block;
 };
 
-const char *const all_structures[] = {"sll",   "ptrhead", "csll",   "scll", "dcll", "dlist",
-                                      "queue", "stack",   "rbtree", "sort", "bits", "sudoku"};
-
 std::string example_file(const std::string &structure) {
     return std::string(TRANSCRIPT_DIR) + "/../menu_examples/" + structure + ".txt";
 }
 
 std::vector<Example> all_examples() {
     std::vector<Example> all;
-    for (const char *name : all_structures)
-        if (driver_built(name))
-            for (const CaseBlock &block : read_case_file(example_file(name)))
-                all.push_back({name, block});
+    for (const std::string &name : built_drivers())
+        for (const CaseBlock &block : read_case_file(example_file(name)))
+            all.push_back({name, block});
     return all;
 }
 
@@ -85,9 +81,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MenuExamples);
 
 // One example per menu line, and no example for a command the menu lacks.
 TEST(MenuExamples, OnePerMenuLine) {
-    for (const char *name : all_structures) {
-        if (!driver_built(name))
-            continue;
+    for (const std::string &name : built_drivers()) {
         const std::vector<std::string> menu = menu_commands(name);
         EXPECT_FALSE(menu.empty()) << name;
         std::multiset<std::string> rows;

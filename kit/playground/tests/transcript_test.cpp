@@ -20,6 +20,7 @@
 #include <harness/harness.h>
 
 #include "case_file.h"
+#include "driver_runs.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ struct Transcript {
     std::string structure;
     CaseBlock block;
 };
-
-std::vector<std::string> built_drivers() {
-    std::vector<std::string> names;
-    std::istringstream in(DRIVERS_BUILT);
-    for (std::string name; std::getline(in, name, ',');)
-        if (!name.empty())
-            names.push_back(name);
-    return names;
-}
 
 std::vector<Transcript> all_transcripts() {
     std::vector<Transcript> all;
