@@ -13,7 +13,7 @@ void kit_print_menu(const kit_driver *driver) {
                  cmd->variadic ? "..." : "");
         printf("%3d  %-30s %s\n", i + 1, usage, cmd->help);
     }
-    printf("\n     draw, dot FILE, trace on|off, reset, quit; ? shows this menu\n"
+    printf("\n     draw, dot FILE, model [FILE], trace on|off, reset, quit; ? shows this menu\n"
            "     type a number or a name; arguments may follow on the same line\n");
 }
 
