@@ -12,7 +12,7 @@
 set -euo pipefail
 
 packages=(g++ g++-multilib make cmake ccache googletest libgtest-dev libbenchmark-dev binutils gdb
-          qemu-user valgrind libc6-dbg:i386 python3 pkgconf graphviz tmux)
+          qemu-user valgrind libc6-dbg:i386 python3 pkgconf graphviz tmux libedit-dev libedit-dev:i386)
 case ${1:-} in
 fuzz) packages+=(clang libclang-rt-dev) ;;
 plots) packages+=(gnuplot-nox) ;;

@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # the playground: one short script per structure, typed at dist/bin/playground
 # Each structure's commands are typed on the playground's standard input, one
-# per line; the staged playground's acceptance checks end the piece.
+# per line; the playground itself echoes every command after "> " and every
+# value an operation read after "  typed> ", so the lines show once, in place.
+# The staged playground's acceptance checks end the piece.
 play=dist/bin/playground
 
 # play STRUCTURE LINE...: type the lines at the playground for STRUCTURE.
@@ -10,7 +12,6 @@ play() {
     shift
     echo
     printf "\$ printf '%%s\\\\n' %s | %s\n" "$(shown "$@")" "$(shown "$play" "$name")"
-    printf '  typed> %s\n' "$@"
     printf '%s\n' "$@" | "$play" "$name"
 }
 

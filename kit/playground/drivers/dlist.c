@@ -72,14 +72,16 @@ static const kit_command commands[] = {
     OP(first_node, "CHAR", "make the first node of the empty list (the caller's malloc)"),
     OP(insert_before_num, "NODE CHAR", "add CHAR before the node at position NODE"),
     OP(insert_after_num, "NODE CHAR", "add CHAR after the node at position NODE"),
-    OP(insert_before_pos, "POS CHAR", "add CHAR so that it takes position POS - 1"),
+    OP(insert_before_pos, "POS CHAR", "add CHAR so that it becomes node POS - 1, 2..count+1"),
     OP(insert_penul, "CHAR", "add CHAR before the last node"),
     OP(delete_num, "CHAR", "remove the first node holding CHAR"),
     OP(delete_after_num, "CHAR", "remove the node after the first node holding CHAR"),
     OP(delete_before_num, "CHAR", "remove the node before the first node holding CHAR"),
-    OP(delete_after_pos, "POS", "remove the character of the node at POS"),
-    OP(delete_before_pos, "POS", "remove the character of the node at POS - 1"),
-    OP(delete_penul, "", "remove the last node but one"),
+    OP(delete_after_pos, "POS", "remove the first node holding the character of node POS"),
+    OP(delete_before_pos, "POS", "remove the first node holding the character of node POS - 1"),
+    OP(delete_penul, "",
+       "remove the node before the first node holding the last character (the last but one "
+       "when that character is unique)"),
     OP(search, "CHAR", "find the first node holding CHAR (a companion)"),
 };
 

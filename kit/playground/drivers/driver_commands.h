@@ -86,14 +86,18 @@
         head = NULL;                                                                               \
     }
 
-/* The driver record of the table `commands` and the program's main; MORE
- * adds lines below the picture (or is NULL). */
-#define PLAYGROUND_MAIN_MORE(name, title, more)                                                    \
+/* The driver record of the table `commands` and the program's main. MORE
+ * adds lines below the picture, TRACES says what trace on shows; either may
+ * be NULL (PLAYGROUND_MAIN: neither; a driver without traces answers
+ * trace on with a line saying so). */
+#define PLAYGROUND_DRIVER(name, title, more, traces)                                               \
     static const kit_driver driver = {name,     title, commands, TABLE_SIZE(commands),             \
-                                      describe, more,  release};                                   \
+                                      describe, more,  release,  traces};                          \
     int main(int argc, char **argv) {                                                              \
         return kit_main(&driver, argc, argv);                                                      \
     }
-#define PLAYGROUND_MAIN(name, title) PLAYGROUND_MAIN_MORE(name, title, NULL)
+#define PLAYGROUND_MAIN(name, title) PLAYGROUND_DRIVER(name, title, NULL, NULL)
+#define PLAYGROUND_MAIN_MORE(name, title, more) PLAYGROUND_DRIVER(name, title, more, NULL)
+#define PLAYGROUND_MAIN_TRACED(name, title, traces) PLAYGROUND_DRIVER(name, title, NULL, traces)
 
 #endif /* DRIVER_COMMANDS_H */

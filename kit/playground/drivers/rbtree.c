@@ -190,7 +190,7 @@ static int run_rotate_right(const long long *v, int n) {
 }
 
 static const kit_command commands[] = {
-    OP(insert, "KEY", "new node, BST_insert_node, fix_insert_violations"),
+    OP(insert, "KEY", "add KEY: a new red node, BST_insert_node, fix_insert_violations"),
     OP(remove, "KEY", "remove KEY through fix_delete_violations"),
     OP(BST_insert_node, "KEY", "link a new red node by key only (no fix-up)"),
     OP(fix_insert_violations, "KEY", "repair the rules around the node holding KEY"),
@@ -200,5 +200,8 @@ static const kit_command commands[] = {
     OP(rotate_right, "KEY", "lift the left child of the node holding KEY"),
 };
 
-PLAYGROUND_MAIN("rbtree", "rbtree: a red-black tree (BST_insert_node and the fix-up "
-                          "modules); the playground keeps the root")
+PLAYGROUND_MAIN_TRACED(
+    "rbtree",
+    "rbtree: a red-black tree (BST_insert_node and the fix-up modules); the "
+    "playground keeps the root",
+    "the fix-ups' calls to search_node and the rotations are shown as they happen")

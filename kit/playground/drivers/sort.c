@@ -136,7 +136,7 @@ static int run_quicksort(const long long *v, int n) {
 
 static const kit_command commands[] = {
     {"set", "V", "fill the array with these values", run_set, 0, 0, 1, 0},
-    OP(input, "", "the library's dialogue: a count, then one value per line"),
+    OP(input, "", "the library's dialogue: a count, then one value per line (typed)"),
     OP(display_array, "", "the library's own printout of the array"),
     OP(linear_search, "KEY", "index of the first element equal to KEY, or -1"),
     OP(binary_search, "LOW HIGH KEY", "index of KEY in the sorted range LOW..HIGH, or -1"),
@@ -146,9 +146,10 @@ static const kit_command commands[] = {
     OP(insertion_sort, "", "sort the array by inserting each element"),
     OP(mergesort, "LOW HIGH", "sort LOW..HIGH by merging halves"),
     OP(merge, "LOW MID HIGH", "merge the sorted runs LOW..MID and MID+1..HIGH"),
-    OP(partition, "LOW HIGH", "place a pivot of LOW..HIGH, return its index"),
+    OP(partition, "LOW HIGH", "move arr[HIGH] to its sorted place in LOW..HIGH, return that index"),
     OP(quicksort, "LOW HIGH", "sort LOW..HIGH by partitioning"),
 };
 
-PLAYGROUND_MAIN(
-    "sort", "sort: an array to sort and search (libsortsearch.so); the playground keeps the array")
+PLAYGROUND_MAIN_TRACED(
+    "sort", "sort: an array to sort and search (libsortsearch.so); the playground keeps the array",
+    "every swap and merge the sorts call is drawn as it happens")

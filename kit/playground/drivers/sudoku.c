@@ -112,8 +112,8 @@ static int run_validate_submatrix(const long long *v, int n) {
 }
 
 static const kit_command commands[] = {
-    {"load", "", "fill the grid: 81 values from 0 to 9 on the following lines", run_load, 0, 0, 0,
-     0},
+    {"load", "", "fill the grid: 81 values from 0 to 9, typed on the following lines", run_load, 0,
+     0, 0, 0},
     {"set", "ROW COL VALUE", "put VALUE into one cell", run_set, 0, 9, 0, 0},
     {"validate_row", "ROW COL", "check row ROW from column COL (as a thread)", run_validate_row, 0,
      8, 0, 1},

@@ -1,5 +1,6 @@
 #include "case_file.h"
 
+#include <cctype>
 #include <fstream>
 
 std::vector<CaseBlock> read_case_file(const std::string &path) {
@@ -32,4 +33,12 @@ std::vector<CaseBlock> read_case_file(const std::string &path) {
         }
     }
     return blocks;
+}
+
+std::string case_test_name(const std::string &structure, const CaseBlock &block) {
+    std::string name = structure + "_" + block.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }

@@ -18,3 +18,7 @@ struct CaseBlock {
 };
 
 std::vector<CaseBlock> read_case_file(const std::string &path);
+
+// "structure_block": a test name from a structure and a block's name, every
+// character other than a letter or digit made '_'.
+std::string case_test_name(const std::string &structure, const CaseBlock &block);

@@ -2,9 +2,17 @@
 
 #include <sstream>
 
-bool driver_built(const std::string &name) {
+std::vector<std::string> built_drivers() {
+    std::vector<std::string> names;
     std::istringstream in(DRIVERS_BUILT);
-    for (std::string built; std::getline(in, built, ',');)
+    for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty())
+            names.push_back(name);
+    return names;
+}
+
+bool driver_built(const std::string &name) {
+    for (const std::string &built : built_drivers())
         if (built == name)
             return true;
     return false;

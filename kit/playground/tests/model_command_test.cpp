@@ -50,6 +50,12 @@ TEST(ModelCommand, SllWalkFromHeadGivesTheValues) {
     const harness::RunResult run =
         run_driver("sll", "insert_end\n1\ninsert_end\n5\ninsert_end\n14\nmodel\n");
     ASSERT_EQ(run.status, 0) << run.err;
+    // The values the operations read are echoed with their output (typed>),
+    // never inside the model: after "> model" comes one JSON line, and no more.
+    const std::string after = run.out.substr(run.out.rfind("> model\n") + 8);
+    EXPECT_EQ(after.find('\n'), after.size() - 1) << after;
+    EXPECT_EQ(after.find("typed>"), std::string::npos) << after;
+    EXPECT_NE(run.out.find("  typed> 14\n"), std::string::npos) << run.out;
     const JsonValue m = last_model(run.out);
     std::vector<std::string> keys;
     for (const auto &member : m.members)

@@ -23,6 +23,9 @@ screen() { tmux -L "$socket" capture-pane -p "$@" -t "$session"; }
 # Types the keys, then Enter.
 send() { tmux -L "$socket" send-keys -t "$session" "$1" Enter; }
 
+# Presses keys by tmux's names (Left, Up, Tab, C-d, ...) or types literal text.
+keys() { tmux -L "$socket" send-keys -t "$session" "$@"; }
+
 # Waits until the fixed string $1 shows on ${2:-1} lines (at most about 20 s).
 wait_for() {
     tries=0

@@ -24,6 +24,7 @@
 #include <harness/harness.h>
 
 #include "case_file.h"
+#include "driver_runs.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ struct Transcript {
     std::string structure;
     CaseBlock block;
 };
-
-std::vector<std::string> built_drivers() {
-    std::vector<std::string> names;
-    std::istringstream in(DRIVERS_BUILT);
-    for (std::string name; std::getline(in, name, ',');)
-        if (!name.empty())
-            names.push_back(name);
-    return names;
-}
 
 std::vector<Transcript> all_transcripts() {
     std::vector<Transcript> all;
@@ -76,11 +68,7 @@ TEST_P(Transcripts, MatchExactly) {
 }
 
 std::string case_name(const testing::TestParamInfo<Transcript> &info) {
-    std::string name = info.param.structure + "_" + info.param.block.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+    return case_test_name(info.param.structure, info.param.block);
 }
 
 INSTANTIATE_TEST_SUITE_P(Playground, Transcripts, testing::ValuesIn(all_transcripts()), case_name);

@@ -23,9 +23,26 @@ enum { KIT_LINE_MAX = 1024, KIT_MAX_WORDS = 100 };
  * line longer than KIT_LINE_MAX - 1 characters (the rest of it is skipped). */
 int kit_read_line(FILE *in, char *line);
 
-/* On a terminal, after an operation: drops the line break that a value
- * read with scanf left waiting. */
-void kit_drop_line_end(void);
+/* Cuts line at the first '#' that is not inside single quotes: what follows
+ * is a comment ('#' is the character #, as 'a' is the character a). */
+void kit_drop_comment(char *line);
+
+/* Scripts: stdin becomes a stream that hands out one line at a time, so the
+ * lines an operation reads are known. kit_typed_start before the operation,
+ * kit_typed_print after it prints them as "  typed> LINE". */
+void kit_watch_script_input(void);
+void kit_typed_start(void);
+void kit_typed_print(FILE *out);
+
+/* Terminals: command lines read through libedit (line editing, history,
+ * completion of the driver's command names and the playground's own).
+ * kit_editor_start once; kit_editor_read shows prompt and returns as
+ * kit_read_line does; kit_editor_after_operation drops what an operation
+ * left unread of the line typed at its own prompt; kit_editor_stop at the end. */
+void kit_editor_start(const kit_driver *driver);
+int kit_editor_read(const char *prompt, char *line);
+void kit_editor_after_operation(void);
+void kit_editor_stop(void);
 
 /* Splits line in place at blanks and tabs; returns the number of words. */
 int kit_split_words(char *line, char **words, int max_words);

@@ -40,7 +40,8 @@ static int argument_count(const kit_command *cmd) {
 /* Checks the argument words of cmd: their number, that each is an integer,
  * and that each lies in the command's range. One line on failure:
  *   insert_n_pos: missing argument POS (usage: insert_n_pos POS)
- *   insert_end: unexpected argument '3' (usage: insert_end)
+ *   insert_end: unexpected argument '3' (usage: insert_end); values are typed at
+ *     the operation's own prompt, not on the command line
  *   insert_n_pos: POS must be an integer, not 'abc' (usage: insert_n_pos POS)
  *   set: ROW must be from 0 to 8, not '9' (usage: set ROW COL VALUE) */
 int kit_parse_args(const kit_command *cmd, char **words, int count, long long *values,
@@ -62,8 +63,11 @@ int kit_parse_args(const kit_command *cmd, char **words, int count, long long *v
     }
     if ((!cmd->variadic && count > wanted) || count > KIT_MAX_ARGS) {
         int extra = cmd->variadic ? KIT_MAX_ARGS : wanted;
-        snprintf(message, (size_t)message_size, "%s: unexpected argument '%s' (usage: %s%s%s%s)",
-                 cmd->name, words[extra], cmd->name, space, cmd->args, dots);
+        snprintf(message, (size_t)message_size, "%s: unexpected argument '%s' (usage: %s%s%s%s)%s",
+                 cmd->name, words[extra], cmd->name, space, cmd->args, dots,
+                 kit_reads_values(cmd) ? "; values are typed at the operation's own prompt, "
+                                         "not on the command line"
+                                       : "");
         return 0;
     }
     for (int i = 0; i < count; i++) {

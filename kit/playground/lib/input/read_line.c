@@ -2,20 +2,6 @@
 
 #include "kit.h"
 
-/* Cuts line at the first '#' that is not inside single quotes: '#' is the
- * character #, as 'a' is the character a. */
-static void drop_comment(char *line) {
-    int quoted = 0;
-    for (char *c = line; *c; c++) {
-        if (*c == '\'')
-            quoted = !quoted;
-        else if (*c == '#' && !quoted) {
-            *c = '\0';
-            return;
-        }
-    }
-}
-
 /* Reads one line (the line break dropped) and drops its comment.
  * A line that does not fit is read to its end and reported as too long. */
 int kit_read_line(FILE *in, char *line) {
@@ -30,6 +16,6 @@ int kit_read_line(FILE *in, char *line) {
         while ((c = getc(in)) != EOF && c != '\n')
             too_long = 1;
     }
-    drop_comment(line);
+    kit_drop_comment(line);
     return too_long ? -1 : 1;
 }

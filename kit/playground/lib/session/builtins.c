@@ -47,7 +47,7 @@ int kit_run_builtin(const kit_driver *driver, char **words, int count) {
             snprintf(message, sizeof message, "trace: expected on or off, not '%s'", words[1]);
             kit_refuse(message);
         } else {
-            kit_tracing = strcmp(words[1], "on") == 0;
+            kit_trace_switch(driver, words[1]);
         }
     } else if (is_model && count == 1) {
         kit_json(stdout, kit_describe(driver), kit_addresses);

@@ -30,18 +30,24 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
     const int on_terminal = isatty(0);
     kit_color = isatty(1) && !no_color;
     if (on_terminal) {
+        kit_editor_start(driver);
         kit_print_menu(driver);
         kit_show(driver, stdout);
+    } else {
+        kit_watch_script_input();
     }
 
     char line[KIT_LINE_MAX];
     char *words[KIT_MAX_WORDS];
     for (;;) {
+        int status;
         if (on_terminal) {
-            printf("%s> ", driver->name);
-            fflush(stdout);
+            char prompt[64];
+            snprintf(prompt, sizeof prompt, "%s> ", driver->name);
+            status = kit_editor_read(prompt, line);
+        } else {
+            status = kit_read_line(stdin, line);
         }
-        int status = kit_read_line(stdin, line);
         if (status == 0)
             break;
         if (status < 0) {
@@ -67,7 +73,7 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
             if (cmd) {
                 go_on = kit_run_command(driver, cmd, words, count, on_terminal);
                 if (on_terminal)
-                    kit_drop_line_end();
+                    kit_editor_after_operation();
             } else {
                 char message[KIT_LINE_MAX + 64];
                 snprintf(message, sizeof message, "%s: unknown command (? lists the commands)",
@@ -80,6 +86,10 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
             break;
     }
     kit_session_end(driver);
+    if (on_terminal)
+        kit_editor_stop();
     fflush(stdout);
-    return kit_refused ? 1 : 0;
+    /* A refusal on a terminal was answered there; a script's refusals make
+     * its run fail. */
+    return kit_refused && !on_terminal ? 1 : 0;
 }

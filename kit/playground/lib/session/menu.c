@@ -13,7 +13,7 @@ void kit_print_menu(const kit_driver *driver) {
                  cmd->variadic ? "..." : "");
         printf("%3d  %-30s %s\n", i + 1, usage, cmd->help);
     }
-    printf("\n     draw, dot FILE, trace on|off, reset, quit; ? shows this menu\n"
+    printf("\n     draw, dot FILE, model [FILE], trace on|off, reset, quit; ? shows this menu\n"
            "     type a number or a name; arguments may follow on the same line\n");
 }
 
@@ -26,10 +26,9 @@ int kit_prompt_arguments(const kit_command *cmd, char **words, int *count, char 
     int wanted = kit_split_words(names, name_words, KIT_MAX_WORDS);
     char *free_space = answers;
     while (*count - 1 < wanted && !cmd->variadic) {
-        printf("%s: ", name_words[*count - 1]);
-        fflush(stdout);
-        char line[KIT_LINE_MAX];
-        if (kit_read_line(stdin, line) <= 0)
+        char prompt[64], line[KIT_LINE_MAX];
+        snprintf(prompt, sizeof prompt, "%s: ", name_words[*count - 1]);
+        if (kit_editor_read(prompt, line) <= 0)
             return 0;
         char *answer[2];
         if (kit_split_words(line, answer, 2) == 0)
@@ -39,10 +38,9 @@ int kit_prompt_arguments(const kit_command *cmd, char **words, int *count, char 
         free_space += strlen(free_space) + 1;
     }
     if (cmd->variadic && *count == 1) {
-        printf("%s...: ", cmd->args);
-        fflush(stdout);
-        char line[KIT_LINE_MAX];
-        if (kit_read_line(stdin, line) <= 0)
+        char prompt[64], line[KIT_LINE_MAX];
+        snprintf(prompt, sizeof prompt, "%s...: ", cmd->args);
+        if (kit_editor_read(prompt, line) <= 0)
             return 0;
         strcpy(free_space, line);
         *count += kit_split_words(free_space, words + 1, KIT_MAX_WORDS - 1);

@@ -19,12 +19,16 @@ int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **wor
         return 1;
     }
     int ended_before = feof(stdin);
+    kit_typed_start();
     int result = cmd->run(values, count - 1);
     kit_running = NULL;
-    if (result != KIT_DONE)
+    if (result != KIT_DONE) {
+        kit_typed_print(stdout);
         return 1;
+    }
     if (cmd->shows_output)
-        putchar('\n'); /* ends the operation's own output */
+        putchar('\n');       /* ends the operation's own output */
+    kit_typed_print(stdout); /* a script's lines the operation read */
     kit_trace_print(stdout);
     kit_show(driver, stdout);
     if (!ended_before && feof(stdin)) {

@@ -23,7 +23,9 @@ enum { KIT_DONE = 0, KIT_REFUSED = 1 };
 typedef struct kit_command {
     const char *name; /* the exported name, typed as the command */
     const char *args; /* argument names, blank separated ("POS", "ROW COL VALUE") */
-    const char *help; /* one line: what the operation does */
+    const char *help; /* one line: what the operation does; a help that says
+                       * "typed" marks an operation that reads values at its
+                       * own prompt, after the command line */
     /* Runs the command with its checked arguments; returns KIT_DONE or
      * KIT_REFUSED (after printing why, through kit_refuse). */
     int (*run)(const long long *values, int count);
@@ -43,6 +45,7 @@ typedef struct kit_driver {
     /* Lines the picture adds below the model's (may be null). */
     void (*more)(FILE *out, const kit_model *m);
     void (*release)(void); /* release everything; the structure is empty again */
+    const char *traces;    /* what trace on shows, or null: the structure has no traces */
 } kit_driver;
 
 /* Options every driver accepts; set by kit_main before the first command. */
@@ -65,6 +68,9 @@ int kit_refuse(const char *what);
 /* Prints "\nNAME returned VALUE" (the operation's own output stays above). */
 void kit_print_result(const char *name, long long value);
 
+/* 1 when cmd's operation reads values at its own prompt (its help says "typed"). */
+int kit_reads_values(const kit_command *cmd);
+
 /* --- call traces ---------------------------------------------------------- */
 
 /* An interposed operation calls kit_trace_enter with its own name before it
@@ -75,6 +81,10 @@ void kit_print_result(const char *name, long long value);
 void kit_trace_enter(const char *name);
 void kit_trace_leave(void);
 void kit_trace_print(FILE *out);
+
+/* trace on|off: sets kit_tracing and prints one line saying what the
+ * traces show, or that the driver has none. */
+void kit_trace_switch(const kit_driver *driver, const char *state);
 
 #ifdef __cplusplus
 }
