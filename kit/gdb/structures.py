@@ -33,17 +33,17 @@ def _load_collection_gdb(here):
     package = os.path.join(here, "collection_gdb")
     for name in [n for n in sys.modules if n.split(".")[0] == "collection_gdb"]:
         del sys.modules[name]
-    spec = importlib.util.spec_from_file_location(
+    found = importlib.util.spec_from_file_location(
         "collection_gdb",
         os.path.join(package, "__init__.py"),
         submodule_search_locations=[package],
     )
-    module = importlib.util.module_from_spec(spec)
+    module = importlib.util.module_from_spec(found)
     writes_bytecode = sys.dont_write_bytecode
     sys.dont_write_bytecode = True
     sys.modules["collection_gdb"] = module
     try:
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
         importlib.import_module("collection_gdb.command").DrawCommand()
     finally:
         sys.dont_write_bytecode = writes_bytecode
