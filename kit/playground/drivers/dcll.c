@@ -28,7 +28,7 @@ static void describe(kit_model *m) {
  *   tail -> [5], size 1, 2 nodes */
 static void more(FILE *out, const kit_model *m) {
     int n = m->node_count;
-    kit_draw_tail(out, m, "tail", tail, tail ? tail->data : 0);
+    kit_draw_tail(out, m, "tail", tail);
     fprintf(out, ", size %d, %d node%s\n", size(&head, &tail), n, n == 1 ? "" : "s");
 }
 

@@ -118,22 +118,21 @@ TEST(GoldenPictures, VerdictNamesTheFirstBrokenRule) {
 // tail variable is anywhere but on the last node.
 TEST(GoldenPictures, TailLineSaysWhenTheTailIsNotTheLastNode) {
     const int nodes[3] = {1, 5, 14}; // stand-ins for three nodes
-    const int elsewhere = 7;         // a node that is not in the list
+    const int elsewhere = 7;         // a node that is not in the list (never read)
     struct Row {
         const char *name;
         int n; // the first n stand-ins make the list
         const void *tail;
-        int value;
         const char *line;
     };
     const Row rows[] = {
-        {"on the last node", 3, &nodes[2], 14, "tail -> [14]"},
-        {"on the only node", 1, &nodes[0], 1, "tail -> [1]"},
-        {"on the first node", 3, &nodes[0], 1, "tail -> [1] (not the last node)"},
-        {"on a middle node", 3, &nodes[1], 5, "tail -> [5] (not the last node)"},
-        {"outside the list", 3, &elsewhere, 7, "tail -> [7] (not the last node)"},
-        {"set while the list is empty", 0, &elsewhere, 7, "tail -> [7] (not the last node)"},
-        {"null", 3, nullptr, 0, "tail -> NULL"},
+        {"on the last node", 3, &nodes[2], "tail -> [14]"},
+        {"on the only node", 1, &nodes[0], "tail -> [1]"},
+        {"on the first node", 3, &nodes[0], "tail -> [1] (not the last node)"},
+        {"on a middle node", 3, &nodes[1], "tail -> [5] (not the last node)"},
+        {"outside the list", 3, &elsewhere, "tail -> a node outside the list"},
+        {"set while the list is empty", 0, &elsewhere, "tail -> a node outside the list"},
+        {"null", 3, nullptr, "tail -> NULL"},
     };
     for (const Row &row : rows) {
         kit_model m{};
@@ -141,7 +140,7 @@ TEST(GoldenPictures, TailLineSaysWhenTheTailIsNotTheLastNode) {
         for (int i = 0; i < row.n; i++)
             kit_model_node(&m, &nodes[i], nodes[i], 0);
         const std::string line = render_model(m, [&row](FILE *out, const kit_model &model) {
-            kit_draw_tail(out, &model, "tail", row.tail, row.value);
+            kit_draw_tail(out, &model, "tail", row.tail);
         });
         EXPECT_EQ(line, row.line) << row.name;
         kit_model_free(&m);

@@ -29,10 +29,12 @@ void kit_draw_grid(FILE *out, const kit_model *m);
 /* The tree's lines, without the verdict line below them. */
 void kit_draw_tree_lines(FILE *out, const kit_model *m);
 
-/* The tail variable of a list (label "tail") pointing at tail, whose value
- * is value: "tail -> [5]", with " (not the last node)" when tail is not the
- * last node of the list's model m, or "tail -> NULL"; no line break. */
-void kit_draw_tail(FILE *out, const kit_model *m, const char *label, const void *tail, int value);
+/* The tail variable of a list (label "tail") pointing at tail: "tail -> [5]"
+ * with the value of that node in the list's model m, and " (not the last
+ * node)" when it is not the last one; "tail -> a node outside the list" when
+ * it is none of m's nodes (tail is never read); or "tail -> NULL". No line
+ * break. */
+void kit_draw_tail(FILE *out, const kit_model *m, const char *label, const void *tail);
 
 /* A 32-bit word in hex and in binary grouped by 4, and under it, when mask
  * is not 0, a line marking the bits of mask with '^'. */
