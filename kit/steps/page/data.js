@@ -1,0 +1,148 @@
+/*
+ * The run's data: reads the JSON the producer put into the page and gives
+ * every step with its views resolved (full models and texts), whether the
+ * producer wrote them full or as deltas (kit/steps/README.md, "The delta
+ * form").
+ *
+ * Resolving step N means applying the deltas of steps 1..N in turn. The page
+ * keeps every CHECKPOINT-th resolved step, so going to any step costs at most
+ * CHECKPOINT deltas, and stepping forward costs one.
+ */
+"use strict";
+
+var StepData = (function () {
+    var CHECKPOINT = 64;
+    var MODEL_ARRAYS = ["nodes", "links", "roots", "cells", "marked", "problems"];
+
+    /* The array old with the hunks [at, removed, items] applied (a new array). */
+    function applyHunks(old, hunks) {
+        var out = old.slice();
+        for (var h = hunks.length - 1; h >= 0; h--) {
+            var hunk = hunks[h];
+            var args = [hunk[0], hunk[1]].concat(hunk[2]);
+            Array.prototype.splice.apply(out, args);
+        }
+        return out;
+    }
+
+    /* The model after delta: unchanged keys shared with the previous model. */
+    function applyModelDelta(previous, delta) {
+        var model = {};
+        for (var key in previous)
+            model[key] = previous[key];
+        for (var k in delta) {
+            if (MODEL_ARRAYS.indexOf(k) >= 0)
+                model[k] = applyHunks(previous[k] || [], delta[k]);
+            else
+                model[k] = delta[k];
+        }
+        return model;
+    }
+
+    function splitLines(text) {
+        return text === "" ? [""] : String(text).split("\n");
+    }
+
+    /* One view resolved against the same view of the step before (or null). */
+    function resolveView(view, previous) {
+        var model = view.model === undefined ? null : view.model;
+        if (view.model_delta !== undefined) {
+            if (!previous || !previous.model)
+                throw new Error("a model delta with no model before it");
+            model = applyModelDelta(previous.model, view.model_delta);
+        }
+        var lines;
+        if (view.text_delta !== undefined) {
+            if (!previous)
+                throw new Error("a text delta with no text before it");
+            lines = applyHunks(previous.lines, view.text_delta);
+        } else {
+            lines = splitLines(view.text === undefined || view.text === null ? "" : view.text);
+        }
+        return { label: view.label || "", model: model, lines: lines };
+    }
+
+    /* The run of the page: run.steps[i] as written, resolved on demand. */
+    function Run(run) {
+        this.run = run;
+        this.steps = run.steps || [];
+        this.count = this.steps.length;
+        this.checkpoints = {};
+        this.recent = []; /* the last steps resolved: {index, views} */
+    }
+
+    Run.prototype.resolveFrom = function (index, views) {
+        var step = this.steps[index];
+        var resolved = [];
+        var list = step.views || [];
+        for (var i = 0; i < list.length; i++)
+            resolved.push(resolveView(list[i], views && i < views.length ? views[i] : null));
+        if (index % CHECKPOINT === 0)
+            this.checkpoints[index] = resolved;
+        return resolved;
+    };
+
+    /* The resolved views of step index: from a recent step just before it,
+     * or from the nearest checkpoint. */
+    Run.prototype.views = function (index) {
+        var start = -1, views = null;
+        for (var r = 0; r < this.recent.length; r++) {
+            var seen = this.recent[r];
+            if (seen.index === index)
+                return seen.views;
+            if (seen.index < index && seen.index > start && index - seen.index <= CHECKPOINT) {
+                start = seen.index;
+                views = seen.views;
+            }
+        }
+        if (start < 0) {
+            start = index - (index % CHECKPOINT);
+            while (start > 0 && !this.checkpoints[start])
+                start -= CHECKPOINT;
+            views = this.checkpoints[start] || this.resolveFrom(0, null);
+        }
+        for (var i = start + 1; i <= index; i++)
+            views = this.resolveFrom(i, views);
+        this.recent.push({ index: index, views: views });
+        if (this.recent.length > 3)
+            this.recent.shift();
+        return views;
+    };
+
+    /* The text of a resolved view, lines joined by line breaks. */
+    function text(view) {
+        return view.lines.join("\n");
+    }
+
+    /* The problems of the run: each sentence of a view's model at the first
+     * step where it appears (again after a step without it), in step order. */
+    Run.prototype.problems = function () {
+        var found = [];
+        var before = [];
+        for (var i = 0; i < this.count; i++) {
+            var views = this.views(i);
+            var now = [];
+            for (var v = 0; v < views.length; v++) {
+                var m = views[v].model;
+                var list = m && m.problems ? m.problems : [];
+                for (var p = 0; p < list.length; p++) {
+                    var key = v + "\n" + list[p];
+                    now.push(key);
+                    if (before.indexOf(key) < 0)
+                        found.push({ step: i, view: v, label: views[v].label, text: list[p] });
+                }
+            }
+            before = now;
+        }
+        return found;
+    };
+
+    function read(element) {
+        var text = element ? element.textContent : "";
+        if (!text || text.trim().charAt(0) === "@") /* the template itself, no run in it */
+            return new Run({ format: 1, title: "no run", source: "playground", steps: [], end: null });
+        return new Run(JSON.parse(text));
+    }
+
+    return { read: read, Run: Run, applyHunks: applyHunks, text: text };
+})();
