@@ -332,10 +332,19 @@ var StepDraw = (function () {
         });
         (model.links || []).forEach(function (l) {
             var a = place.get(l.from), b = l.to === null ? null : place.get(l.to);
-            if (!a || !b)
-                return;
             var key = l.from + "-" + l.name;
             var relinked = marks.links.has(key);
+            if (a && l.to === null && relinked) {
+                /* a link that now leads nowhere: a short stub to a NULL mark */
+                var side = l.name === "left" ? -1 : 1;
+                arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (a.x + D / 2 + side * 16) +
+                      "," + (a.y + D + 14), { relinked: true, data: { link: key } });
+                label(scene, "null" + key, a.x + D / 2 + side * 22, a.y + D + 26, "NULL", "null");
+                scene.notice(a.x, a.y);
+                return;
+            }
+            if (!a || !b)
+                return;
             arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (b.x + D / 2) +
                   "," + b.y, { relinked: relinked, data: { link: key } });
             if (relinked)

@@ -89,21 +89,18 @@ void kit_pieces_array(kit_pieces *p, const char *text, size_t length) {
     }
 }
 
-int kit_json_member(const char *text, const char *key, const char **value, size_t *length) {
-    size_t size = strlen(text), key_length = strlen(key);
+void kit_json_members(kit_pieces *p, const char *text, size_t length) {
+    p->text = text;
+    p->count = 0;
     size_t i = 1; /* past '{' */
-    while (i < size && text[i] == '"') {
-        size_t name_end = value_end(text, size, i);
+    while (i < length && text[i] == '"') {
+        size_t name_end = value_end(text, length, i);
         size_t start = name_end + 1; /* past ':' */
-        size_t end = value_end(text, size, start);
-        if (name_end - i == key_length + 2 && memcmp(text + i + 1, key, key_length) == 0) {
-            *value = text + start;
-            *length = end - start;
-            return 1;
-        }
+        size_t end = value_end(text, length, start);
+        add_piece(p, i + 1, name_end - i - 2);
+        add_piece(p, start, end - start);
         i = end + 1; /* past ',' */
     }
-    return 0;
 }
 
 static int same(const kit_pieces *a, int i, const kit_pieces *b, int j) {

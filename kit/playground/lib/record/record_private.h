@@ -40,9 +40,9 @@ void kit_pieces_lines(kit_pieces *p, const char *text, size_t length);
 /* The top-level elements of the JSON array at text (which starts with '['). */
 void kit_pieces_array(kit_pieces *p, const char *text, size_t length);
 
-/* The value of key in the one-line JSON object text: its first byte and
- * length; 0 when the object has no such key. */
-int kit_json_member(const char *text, const char *key, const char **value, size_t *length);
+/* The members of the one-line JSON object text, two pieces each: its name
+ * (without the quotes) and its value. */
+void kit_json_members(kit_pieces *p, const char *text, size_t length);
 
 /* Writes the hunks that turn old into new, [[AT,REMOVED,[ITEM,...]],...],
  * each item written by item (raw JSON, or a JSON string); returns the

@@ -53,26 +53,45 @@ static void json_raw(FILE *out, const char *text, size_t length) {
     fwrite(text, 1, length, out);
 }
 
-/* The model as a delta against the model of the step before. */
-static void write_model_delta(FILE *out, const char *before, const char *now) {
-    static const char *scalars[] = {"kind", "label"};
-    int first = 1;
-    fputs("\"model_delta\":{", out);
-    for (int k = 0; k < 2; k++) {
-        const char *a, *b;
-        size_t la, lb;
-        if (kit_json_member(before, scalars[k], &a, &la) && kit_json_member(now, scalars[k], &b, &lb) &&
-            (la != lb || memcmp(a, b, la) != 0)) {
-            fprintf(out, "%s\"%s\":%.*s", first ? "" : ",", scalars[k], (int)lb, b);
-            first = 0;
+/* The value of the member name among members (kit_json_members), or null. */
+static const char *member(const kit_pieces *members, const char *name, size_t *length) {
+    size_t name_length = strlen(name);
+    for (int i = 0; i + 1 < members->count; i += 2) {
+        if (members->length[i] == name_length &&
+            memcmp(members->text + members->start[i], name, name_length) == 0) {
+            *length = members->length[i + 1];
+            return members->text + members->start[i + 1];
         }
     }
-    for (int k = 0; k < (int)(sizeof model_arrays / sizeof model_arrays[0]); k++) {
-        const char *a, *b;
-        size_t la, lb;
-        if (!kit_json_member(before, model_arrays[k], &a, &la) ||
-            !kit_json_member(now, model_arrays[k], &b, &lb))
+    return NULL;
+}
+
+/* The model as a delta against the model of the step before: the changed
+ * scalar members with their value, the changed arrays as hunks. */
+static void write_model_delta(FILE *out, const char *before, const char *now, size_t now_size) {
+    kit_pieces old_members = {0}, new_members = {0};
+    kit_json_members(&old_members, before, strlen(before));
+    kit_json_members(&new_members, now, now_size);
+    int first = 1;
+    fputs("\"model_delta\":{", out);
+    for (int i = 0; i + 1 < new_members.count; i += 2) {
+        char name[32];
+        snprintf(name, sizeof name, "%.*s", (int)new_members.length[i],
+                 now + new_members.start[i]);
+        size_t la = 0, lb = new_members.length[i + 1];
+        const char *a = member(&old_members, name, &la), *b = now + new_members.start[i + 1];
+        int is_array = 0;
+        for (int k = 0; k < (int)(sizeof model_arrays / sizeof model_arrays[0]); k++)
+            is_array |= strcmp(name, model_arrays[k]) == 0;
+        if (!is_array) {
+            if (!a || la != lb || memcmp(a, b, la) != 0) {
+                fprintf(out, "%s\"%s\":%.*s", first ? "" : ",", name, (int)lb, b);
+                first = 0;
+            }
             continue;
+        }
+        if (!a)
+            a = "[]", la = 2;
         kit_pieces old = {0}, new_pieces = {0};
         kit_pieces_array(&old, a, la);
         kit_pieces_array(&new_pieces, b, lb);
@@ -82,7 +101,7 @@ static void write_model_delta(FILE *out, const char *before, const char *now) {
         if (stream) {
             int count = kit_write_hunks(stream, &old, &new_pieces, json_raw);
             if (fclose(stream) == 0 && count > 0) {
-                fprintf(out, "%s\"%s\":%s", first ? "" : ",", model_arrays[k], hunks);
+                fprintf(out, "%s\"%s\":%s", first ? "" : ",", name, hunks);
                 first = 0;
             }
             free(hunks);
@@ -91,6 +110,8 @@ static void write_model_delta(FILE *out, const char *before, const char *now) {
         kit_pieces_free(&new_pieces);
     }
     fputc('}', out);
+    kit_pieces_free(&old_members);
+    kit_pieces_free(&new_members);
 }
 
 /* The step of the structure as it is now, after what the command printed. */
@@ -129,7 +150,7 @@ static void write_step(const kit_driver *driver) {
     kit_json_text(steps, m->label, strlen(m->label));
     if (last_model) {
         fputc(',', steps);
-        write_model_delta(steps, last_model, model);
+        write_model_delta(steps, last_model, model, model_size);
         kit_pieces old = {0}, new_pieces = {0};
         kit_pieces_lines(&old, last_text, strlen(last_text));
         kit_pieces_lines(&new_pieces, text, text_size);
