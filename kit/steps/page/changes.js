@@ -14,20 +14,30 @@
 "use strict";
 
 var StepChanges = (function () {
+    /* The maps of a model are made once per model (a step's model is
+     * compared twice: with the step before it and with the step after). */
+    var made = new WeakMap();
+
+    function maps(model) {
+        var m = made.get(model);
+        if (!m) {
+            m = { nodes: new Map(), links: new Map() };
+            var nodes = model.nodes || [], links = model.links || [];
+            for (var i = 0; i < nodes.length; i++)
+                m.nodes.set(nodes[i].id, nodes[i]);
+            for (var l = 0; l < links.length; l++)
+                m.links.set(links[l].from + "-" + links[l].name, links[l].to);
+            made.set(model, m);
+        }
+        return m;
+    }
+
     function byId(model) {
-        var map = new Map();
-        var nodes = model && model.nodes ? model.nodes : [];
-        for (var i = 0; i < nodes.length; i++)
-            map.set(nodes[i].id, nodes[i]);
-        return map;
+        return model ? maps(model).nodes : new Map();
     }
 
     function linkTargets(model) {
-        var map = new Map();
-        var links = model && model.links ? model.links : [];
-        for (var i = 0; i < links.length; i++)
-            map.set(links[i].from + "-" + links[i].name, links[i].to);
-        return map;
+        return model ? maps(model).links : new Map();
     }
 
     function rootTargets(model) {

@@ -39,6 +39,54 @@ var StepData = (function () {
         return model;
     }
 
+    /* The hunks [at, removed, items] that turn the array old into now:
+     * equal items are skipped; at a difference the nearest place where both
+     * are equal again, within WINDOW items on each side, ends the hunk, or
+     * one item of each side is replaced. (The producer's form, computed
+     * here to change only what changed on the page.) */
+    function diff(old, now) {
+        var WINDOW = 8;
+        var n = old.length, m = now.length, prefix = 0, suffix = 0;
+        while (prefix < n && prefix < m && old[prefix] === now[prefix])
+            prefix++;
+        while (suffix < n - prefix && suffix < m - prefix && old[n - 1 - suffix] === now[m - 1 - suffix])
+            suffix++;
+        var oldEnd = n - suffix, newEnd = m - suffix;
+        var hunks = [], hunk = null, i = prefix, j = prefix;
+        while (i < oldEnd || j < newEnd) {
+            if (i < oldEnd && j < newEnd && old[i] === now[j]) {
+                hunk = null;
+                i++;
+                j++;
+                continue;
+            }
+            var skipOld = -1, skipNew = -1;
+            for (var d = 1; d <= 2 * WINDOW && skipOld < 0; d++) {
+                for (var a = Math.max(0, d - WINDOW); a <= Math.min(d, WINDOW); a++) {
+                    if (i + a < oldEnd && j + d - a < newEnd && old[i + a] === now[j + d - a]) {
+                        skipOld = a;
+                        skipNew = d - a;
+                        break;
+                    }
+                }
+            }
+            if (skipOld < 0) {
+                skipOld = i < oldEnd ? 1 : 0;
+                skipNew = j < newEnd ? 1 : 0;
+            }
+            if (!hunk) {
+                hunk = [i, 0, []];
+                hunks.push(hunk);
+            }
+            hunk[1] += skipOld;
+            for (var k = 0; k < skipNew; k++)
+                hunk[2].push(now[j + k]);
+            i += skipOld;
+            j += skipNew;
+        }
+        return hunks;
+    }
+
     function splitLines(text) {
         return text === "" ? [""] : String(text).split("\n");
     }
@@ -152,5 +200,5 @@ var StepData = (function () {
         return new Run(JSON.parse(text));
     }
 
-    return { read: read, Run: Run, applyHunks: applyHunks, text: text };
+    return { read: read, Run: Run, applyHunks: applyHunks, diff: diff, text: text };
 })();

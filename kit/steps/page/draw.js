@@ -14,6 +14,11 @@
  *   written    diagonal hatching over the cell (blue)
  * Every mark is also an attribute, data-mark, on the node, link or cell
  * element (data-node, data-link, data-root, data-cell name which).
+ *
+ * A scene may be given a window (the part of the picture in view, with a
+ * margin): only what lies in it is put into the document, so a picture of
+ * thousands of nodes costs the browser no more than the few dozen in view.
+ * The page moves the window when the picture is scrolled.
  */
 "use strict";
 
@@ -55,7 +60,19 @@ var StepDraw = (function () {
         this.items = new Map();
         this.used = null;
         this.focus = null;
+        this.win = null; /* {x0, y0, x1, y1}, or null: everything */
     }
+
+    Scene.prototype.setWindow = function (win) {
+        this.win = win;
+    };
+
+    /* Whether the box x0,y0 .. x1,y1 lies (partly) in the window. */
+    Scene.prototype.shows = function (x0, y0, x1, y1) {
+        var w = this.win;
+        return !w || (Math.max(x0, x1) >= w.x0 && Math.min(x0, x1) <= w.x1 &&
+                      Math.max(y0, y1) >= w.y0 && Math.min(y0, y1) <= w.y1);
+    };
 
     Scene.prototype.begin = function () {
         this.used = new Set();
@@ -127,6 +144,10 @@ var StepDraw = (function () {
     /* A box (or circle) for a node or cell with its text and its mark. */
     function box(scene, key, x, y, w, h, text, opts) {
         var mark = opts.mark || "";
+        if (mark)
+            scene.notice(x, y);
+        if (!scene.shows(x - 8, y - 8, x + w + 8, y + h + 8))
+            return;
         var cls = "box " + (opts.cls || "") + (mark ? " mark-" + mark : "");
         var attrs = { x: x, y: y, width: w, height: h, rx: opts.round ? h / 2 : 3, class: cls };
         if (opts.data)
@@ -155,11 +176,13 @@ var StepDraw = (function () {
             x: x + w / 2, y: y + h / 2, class: "value " + (opts.textCls || "") +
                 (mark === "removed" ? " faded" : "")
         }, String(text));
-        if (mark)
-            scene.notice(x, y);
     }
 
+    /* A link along the path d, inside the box opts.box ([x0, y0, x1, y1]). */
     function arrow(scene, key, d, opts) {
+        var b = opts.box;
+        if (b && !scene.shows(b[0], b[1], b[2], b[3]))
+            return;
         var attrs = { d: d, class: "link " + (opts.cls || "") + (opts.relinked ? " relinked" : ""),
                       "marker-end": opts.relinked ? "url(#arrow-relinked)" : "url(#arrow)" };
         if (opts.data)
@@ -171,6 +194,8 @@ var StepDraw = (function () {
     }
 
     function label(scene, key, x, y, text, cls) {
+        if (!scene.shows(x - 8 * String(text).length - 8, y - 16, x + 8 * String(text).length + 8, y + 8))
+            return;
         scene.item("labels", key, "text", { x: x, y: y, class: "label " + (cls || "") }, text);
     }
 
@@ -229,7 +254,7 @@ var StepDraw = (function () {
                     continue;
                 }
                 arrow(scene, "l" + key, "M" + sx + "," + y + " L" + (isPrev ? ex + 26 : ex) + "," + y,
-                      { relinked: relinked, data: data, cls: isPrev ? "prev" : "" });
+                      { relinked: relinked, data: data, cls: isPrev ? "prev" : "", box: [sx, y, ex, y] });
                 label(scene, "null" + key, isPrev ? nx : ex + 30, y + 4, "NULL", "null");
                 right = Math.max(right, ex + 70);
                 continue;
@@ -240,7 +265,7 @@ var StepDraw = (function () {
             if (!isPrev && to.i === from.i + 1 || isPrev && to.i === from.i - 1) {
                 var x1 = isPrev ? from.x : from.x + W, x2 = isPrev ? to.x + W : to.x;
                 arrow(scene, "l" + key, "M" + x1 + "," + y + " L" + x2 + "," + y,
-                      { relinked: relinked, data: data, cls: isPrev ? "prev" : "" });
+                      { relinked: relinked, data: data, cls: isPrev ? "prev" : "", box: [x1, y, x2, y] });
             } else {
                 /* a link past its neighbour: an arc, below for links that
                  * lead back (the ring closing) and for prev, above otherwise */
@@ -251,7 +276,7 @@ var StepDraw = (function () {
                 var cy = back ? ay + depth : ay - depth;
                 arrow(scene, "l" + key, "M" + ax + "," + ay + " C" + ax + "," + cy + " " + bx + "," +
                       cy + " " + bx + "," + by, { relinked: relinked, data: data,
-                      cls: (isPrev ? "prev " : "") + "arc" });
+                      cls: (isPrev ? "prev " : "") + "arc", box: [ax, ay, bx, cy] });
                 if (back)
                     below = Math.max(below, depth);
             }
@@ -338,7 +363,8 @@ var StepDraw = (function () {
                 /* a link that now leads nowhere: a short stub to a NULL mark */
                 var side = l.name === "left" ? -1 : 1;
                 arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (a.x + D / 2 + side * 16) +
-                      "," + (a.y + D + 14), { relinked: true, data: { link: key } });
+                      "," + (a.y + D + 14), { relinked: true, data: { link: key },
+                      box: [a.x, a.y + D, a.x + D, a.y + D + 14] });
                 label(scene, "null" + key, a.x + D / 2 + side * 22, a.y + D + 26, "NULL", "null");
                 scene.notice(a.x, a.y);
                 return;
@@ -346,7 +372,8 @@ var StepDraw = (function () {
             if (!a || !b)
                 return;
             arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (b.x + D / 2) +
-                  "," + b.y, { relinked: relinked, data: { link: key } });
+                  "," + b.y, { relinked: relinked, data: { link: key },
+                  box: [a.x + D / 2, a.y + D, b.x + D / 2, b.y] });
             if (relinked)
                 scene.notice(a.x, a.y);
         });

@@ -58,13 +58,78 @@
             pre.className = "text-picture";
             text.appendChild(pre);
             scroller.setAttribute("aria-label", "picture of view " + (i + 1) + " (scrolls)");
-            scenes.push({ figure: figure, caption: caption, scroller: scroller, svg: svg,
-                          scene: new StepDraw.Scene(svg), problems: problems, pre: pre });
+            var block = { figure: figure, caption: caption, scroller: scroller, svg: svg,
+                          scene: new StepDraw.Scene(svg), problems: problems, pre: pre, last: null,
+                          pending: false, drawnAt: null };
+            scroller.addEventListener("scroll", redrawOnScroll.bind(null, block));
+            scenes.push(block);
         }
         for (var k = 0; k < scenes.length; k++) {
-            scenes[k].figure.hidden = k >= count;
-            scenes[k].pre.hidden = k >= count;
+            if (scenes[k].figure.hidden !== (k >= count)) {
+                scenes[k].figure.hidden = k >= count;
+                scenes[k].pre.hidden = k >= count;
+            }
         }
+    }
+
+    /* The part of a view's picture in view, with a margin of one view on
+     * every side (read before the page changes anything, so that reading it
+     * costs no layout). */
+    function windowOf(scroller) {
+        var w = scroller.clientWidth || window.innerWidth, h = scroller.clientHeight || window.innerHeight;
+        var x = scroller.scrollLeft, y = scroller.scrollTop;
+        return { x0: x - w, y0: y - h, x1: x + 2 * w, y1: y + 2 * h, left: x, width: w };
+    }
+
+    /* Draws a view in the window of its scroller; when the first change
+     * lies out of view, scrolls there and draws again. */
+    function drawView(block, model, marks, win) {
+        block.last = { model: model, marks: marks };
+        block.scene.setWindow(win);
+        var focus = StepDraw.draw(block.scene, model, marks);
+        if (focus && (focus.x < win.left || focus.x > win.left + win.width - 60)) {
+            var left = Math.max(0, focus.x - win.width / 3), moved = left - win.left;
+            block.scroller.scrollLeft = left;
+            block.drawnAt = left; /* its scroll event needs no drawing again */
+            block.scene.setWindow({ x0: win.x0 + moved, y0: win.y0, x1: win.x1 + moved, y1: win.y1,
+                                    left: left, width: win.width });
+            StepDraw.draw(block.scene, model, marks);
+        }
+    }
+
+    /* Scrolling a large picture brings in what comes into view (once a frame). */
+    function redrawOnScroll(block) {
+        if (block.pending || !block.last)
+            return;
+        if (block.drawnAt !== null && Math.abs(block.scroller.scrollLeft - block.drawnAt) < 1) {
+            block.drawnAt = null;
+            return;
+        }
+        block.pending = true;
+        requestAnimationFrame(function () {
+            block.pending = false;
+            block.scene.setWindow(windowOf(block.scroller));
+            StepDraw.draw(block.scene, block.last.model, block.last.marks);
+        });
+    }
+
+    /* The text picture, one element per line: only the lines that changed
+     * are replaced, so a step of a 5,000-line tree lays out a few lines. */
+    function showLines(pre, lines) {
+        var old = pre.lines || [];
+        var hunks = StepData.diff(old, lines);
+        for (var h = hunks.length - 1; h >= 0; h--) {
+            var at = hunks[h][0], removed = hunks[h][1], items = hunks[h][2];
+            for (var r = 0; r < removed; r++)
+                pre.removeChild(pre.children[at]);
+            var before = pre.children[at] || null;
+            for (var i = 0; i < items.length; i++) {
+                var line = document.createElement("div");
+                line.textContent = items[i];
+                pre.insertBefore(line, before);
+            }
+        }
+        pre.lines = lines;
     }
 
     function showOutput(index, step) {
@@ -110,6 +175,7 @@
         var before = index > 0 ? run.views(index - 1) : null;
         var views = run.views(index);
         viewBlocks(views.length);
+        var windows = scenes.map(function (block) { return windowOf(block.scroller); });
         var said = [];
         for (var v = 0; v < views.length; v++) {
             var view = views[v], block = scenes[v];
@@ -119,13 +185,8 @@
             block.caption.textContent = view.label || (view.model && view.model.label) || "";
             block.svg.setAttribute("aria-label", (view.label || "structure") + ": " +
                                    (view.lines[0] || ""));
-            var focus = StepDraw.draw(block.scene, view.model, marks);
-            if (focus) {
-                var sc = block.scroller;
-                if (focus.x < sc.scrollLeft || focus.x > sc.scrollLeft + sc.clientWidth - 60)
-                    sc.scrollLeft = Math.max(0, focus.x - sc.clientWidth / 3);
-            }
-            block.pre.textContent = StepData.text(view);
+            drawView(block, view.model, marks, windows[v]);
+            showLines(block.pre, view.lines);
             block.problems.textContent = "";
             var problems = view.model && view.model.problems ? view.model.problems : [];
             problems.forEach(function (p) {
