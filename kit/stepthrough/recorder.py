@@ -10,6 +10,7 @@ STEPTHROUGH_CONFIG names a JSON file with what to do:
     {"result": FILE,
      "capture": FILE (where the program's output goes), "stdin": FILE,
      "args": [...], "remote": SOCKET or null (qemu-i386 waits there),
+     "emulator_pid": the process of qemu-i386 or null,
      "watch": [EXPR, ...], "max_steps": N, "max_output": BYTES,
      "step_timeout": SECONDS}
 
@@ -124,10 +125,12 @@ class Program:
 
 
 class Watcher(threading.Thread):
-    """Interrupts the program (a SIGINT to gdb, which stops it) when one
-    resumption runs longer than the step time-out or the program has printed
-    more than the output limit, as a program stuck in a library's loop
-    would never come back to a line of its own."""
+    """Interrupts the program when one resumption runs longer than the step
+    time-out or the program has printed more than the output limit, as a
+    program stuck in a library's loop would never come back to a line of
+    its own. It sends the program a SIGINT, which gdb stops it for (and
+    does not pass on); gdb itself, given a SIGINT in batch mode, does not
+    stop a program in qemu-i386."""
 
     def __init__(self, capture, max_output, timeout):
         super().__init__(daemon=True)
@@ -138,6 +141,7 @@ class Watcher(threading.Thread):
         self.since = None  # when the running resumption began
         self.reason = None  # "output" or "time" once the watcher interrupted
         self.sent = False
+        self.pid = None  # the process to interrupt: the program, or qemu-i386 running it
 
     def resuming(self):
         with self.lock:
@@ -152,7 +156,7 @@ class Watcher(threading.Thread):
         while True:
             time.sleep(0.05)
             with self.lock:
-                if self.since is None or self.sent:
+                if self.since is None or self.sent or self.pid is None:
                     continue
                 if printed(self.capture) > self.max_output:
                     self.reason = "output"
@@ -161,7 +165,10 @@ class Watcher(threading.Thread):
                 else:
                     continue
                 self.sent = True
-                os.kill(os.getpid(), signal.SIGINT)
+                try:
+                    os.kill(self.pid, signal.SIGINT)
+                except OSError:
+                    pass  # it has just ended
 
 
 def printed(capture):
@@ -203,8 +210,6 @@ class Run:
         self.watcher.resuming()
         try:
             quiet(command)
-        except KeyboardInterrupt:
-            pass  # the watcher's interruption arriving after gdb had stopped
         except gdb.error as error:
             if self.alive():
                 raise Stop("gdb: %s" % error)
@@ -379,6 +384,7 @@ class Run:
         entry = {"file": function.symtab.filename, "line": function.line,
                  "source": self.program.source_line(function.symtab, function.line)}
         self.add(entry, frame)
+        self.watcher.pid = config["emulator_pid"] or gdb.selected_inferior().pid
         self.watcher.start()
         while True:
             if len(self.steps) > config["max_steps"]:

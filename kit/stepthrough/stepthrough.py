@@ -4,7 +4,7 @@ writes the run as a page to step through (dist/share/steps/page.html with
 the run's data in it).
 
     stepthrough [--watch EXPR]... [--stdin FILE] [--max-steps N]
-                [--max-output BYTES] [--step-timeout SECONDS]
+                [--max-output BYTES] [--step-timeout SECONDS] [--text]
                 [--template PAGE] --html FILE PROGRAM [ARGS...]
 
 PROGRAM is built with -g; every line it runs in its own source files is a
@@ -86,6 +86,8 @@ def parse(argv):
     parser.add_argument("--step-timeout", type=seconds, default=10, metavar="SECONDS",
                         help="stop when one line runs longer than SECONDS (10)")
     parser.add_argument("--html", required=True, metavar="FILE", help="the page to write")
+    parser.add_argument("--text", action="store_true",
+                        help="also print every step on standard output")
     parser.add_argument("--template", default=TEMPLATE, metavar="PAGE",
                         help="the page to fill in (dist/share/steps/page.html)")
     parser.add_argument("program", metavar="PROGRAM")
@@ -173,6 +175,29 @@ def write_page(template, html, run):
         raise Refusal("%s: cannot write %s: %s" % (NAME, html, error.strerror))
 
 
+def printed_text(output):
+    """What a step printed, on one line: its line breaks as \\n."""
+    return json.dumps(output, ensure_ascii=False)
+
+
+def step_lines(run):
+    """The steps as text: a header line per step (its number, file, line
+    and source), what it printed, and each watched expression's picture."""
+    lines = []
+    for number, step in enumerate(run["steps"]):
+        where = step["where"]
+        lines.append("--- step %d: %s:%d: %s" % (number, where["file"], where["line"],
+                                                 where["source"].strip()))
+        if step["output"]:
+            lines.append("printed %s" % printed_text(step["output"]))
+        for view in step["views"]:
+            if view["model"] is None and view["text"] == "not in scope":
+                lines.append("%s: not in scope" % view["label"])
+            else:
+                lines.extend(view["text"].split("\n"))
+    return lines
+
+
 def start_emulator(program, args, stdin, capture, socket_path):
     """qemu-i386 running program, waiting for gdb on socket_path."""
     if shutil.which("qemu-i386") is None:
@@ -204,13 +229,14 @@ def record(options, program, emulate, work):
     config = {
         "result": os.path.join(work, "result.json"),
         "capture": capture, "stdin": os.path.realpath(stdin), "args": options.args,
-        "remote": None, "watch": options.watch, "max_steps": options.max_steps,
+        "remote": None, "emulator_pid": None, "watch": options.watch, "max_steps": options.max_steps,
         "max_output": options.max_output, "step_timeout": options.step_timeout,
     }
     qemu = None
     if emulate:
         config["remote"] = os.path.join(work, "gdb.socket")
         qemu = start_emulator(program, options.args, stdin, capture, config["remote"])
+        config["emulator_pid"] = qemu.pid
     else:
         open(capture, "wb").close()
     with open(os.path.join(work, "config.json"), "w", encoding="utf-8") as out:
@@ -271,6 +297,8 @@ def main(argv):
     write_page(options.template, options.html, run)
     for expr in result["unseen"]:
         print("%s: note: --watch %s was in scope at no step" % (NAME, expr), file=sys.stderr)
+    if options.text:
+        print("\n".join(step_lines(run)))
     print("%s: steps 0 to %d; %s" % (options.html, len(result["steps"]) - 1, result["end"]))
     return 0
 

@@ -3,9 +3,9 @@
 it writes (the JSON in the page's run element) and compares its fields with
 what the program must have done, line by line.
 
-usage: stepthrough_cases.py programs|refusals --tool BIN/stepthrough
+usage: stepthrough_cases.py programs|refusals|browser --tool BIN/stepthrough
            --program NAME=PATH... --sources DIR --examples DIR --compiled-in DIR
-           [--page PAGE]
+           [--page PAGE] [--browser-modules DIR]
 
   programs  the table of programs: a list built node by node with libsll,
             a crash, a loop that never ends, a program that reads its
@@ -14,15 +14,17 @@ usage: stepthrough_cases.py programs|refusals --tool BIN/stepthrough
             time-out; the same run twice gives the same bytes
   refusals  a wrong command line, a missing or wrong program, a template
             without its placeholder: one line each, nothing written
+  browser   mylist's page in headless Chromium (tests/browser_check.mjs):
+            no request but its own file, the last step read aloud
 
-The page is the one staged as dist/share/steps/page.html when the tree has
-it (--page), else a small stand-in with the placeholder line.
+The page is the tree's template (--page, the one staged as
+dist/share/steps/page.html), else a small stand-in with the placeholder line.
 """
 
 import argparse
 import json
 import os
-import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -369,9 +371,33 @@ def refusals_table(args, fail, tool, programs):
     print("refusals: %d cases" % len(cases))
 
 
+def browser_table(args, fail, tool, programs):
+    """mylist's page in headless Chromium: loaded from file:// with no other
+    request, its last step read aloud as the last picture. Returns 77
+    (skipped) when node, Chromium or playwright-core is missing."""
+    modules = args.browser_modules
+    chromium = os.environ.get("STEPS_CHROMIUM", "/usr/bin/chromium")
+    node = shutil.which("node")
+    if node is None or not os.path.exists(chromium) or modules is None or \
+            not os.path.isdir(os.path.join(modules, "playwright-core")):
+        print("SKIP: node, %s or playwright-core in %s is missing (scripts/setup.sh installs "
+              "them)" % (chromium, modules))
+        return 77
+    status, out, err, html = tool.run(programs["mylist"], ["--watch", "head"])
+    fail.check("mylist in the browser", "status and standard error", (status, err), (0, ""))
+    check = os.path.join(os.path.dirname(os.path.abspath(__file__)), "browser_check.mjs")
+    done = subprocess.run([node, check, modules, html, "head -> [1] -> [2] -> [3] -> NULL"],
+                          capture_output=True, text=True, timeout=300)
+    print(done.stdout, end="")
+    if done.returncode != 0:
+        fail.fail("mylist in the browser", "the check failed (status %d)\n%s%s" % (
+            done.returncode, done.stdout, done.stderr))
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("table", choices=("programs", "refusals"))
+    parser.add_argument("table", choices=("programs", "refusals", "browser"))
     parser.add_argument("--tool", required=True)
     parser.add_argument("--program", action="append", default=[])
     parser.add_argument("--sources", required=True)
@@ -379,6 +405,7 @@ def main():
     parser.add_argument("--compiled-in", required=True,
                         help="the directory the programs were compiled in")
     parser.add_argument("--page", help="the page template (a stand-in if not given)")
+    parser.add_argument("--browser-modules", help="the node_modules holding playwright-core")
     args = parser.parse_args()
     programs = {}
     for given in args.program:
@@ -393,8 +420,10 @@ def main():
             with open(page, "w", encoding="utf-8") as out:
                 out.write(STAND_IN)
         tool = Tool(args.tool, page, work)
-        table = programs_table if args.table == "programs" else refusals_table
-        table(args, fail, tool, programs)
+        table = {"programs": programs_table, "refusals": refusals_table,
+                 "browser": browser_table}[args.table]
+        if table(args, fail, tool, programs) == 77:
+            return 77
     for line in fail.lines:
         print("FAIL " + line)
     print("%d failures" % len(fail.lines))
