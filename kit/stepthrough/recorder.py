@@ -21,11 +21,13 @@ A step is one line that ran: "where" is that line, "output" what the
 program printed while it ran, "views" the watched expressions after it ran,
 seen from that line's function (or, when that function has returned, from
 the function the program is in now). Step 0 is the entry into main, before
-its first line runs.
+its first line runs. An expression that reads a local variable whose
+declaration has not run yet is "not set yet".
 """
 
 import json
 import os
+import re
 import shlex
 import signal
 import struct
@@ -39,6 +41,7 @@ import gdb
 # faults of the line that was running, and abort().
 FATAL = ("SIGSEGV", "SIGBUS", "SIGFPE", "SIGILL", "SIGABRT", "SIGSYS")
 NOT_IN_SCOPE = "not in scope"
+NOT_SET = "not set yet"
 SCALARS = (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_ENUM,
            gdb.TYPE_CODE_FLT)
 
@@ -301,12 +304,17 @@ class Run:
         program has ended)."""
         if frame is not None:
             frame.select()
-        return [self.view(index, expr, frame) for index, expr in enumerate(self.config["watch"])]
+        unset = unset_locals(frame) if frame is not None else set()
+        return [self.view(index, expr, frame, unset)
+                for index, expr in enumerate(self.config["watch"])]
 
-    def view(self, index, expr, frame):
+    def view(self, index, expr, frame, unset):
         text_ = NOT_IN_SCOPE
         model = None
-        if frame is not None:
+        if frame is not None and names_in(expr) & unset:
+            self.seen[index] = True
+            text_ = NOT_SET
+        elif frame is not None:
             try:
                 value = gdb.parse_and_eval(expr)
             except gdb.error as error:
@@ -489,6 +497,38 @@ def signal_name(number):
         return signal.Signals(number).name
     except ValueError:
         return "signal %d" % number
+
+
+def unset_locals(frame):
+    """The names of frame's local variables (not its arguments nor its
+    static variables) whose declaration has not run yet where the frame is:
+    declared on the line it is at (the call a caller is making, or the line
+    about to run) or below it. Such a variable holds whatever its place on
+    the stack held, as every local of main does before its first line."""
+    sal = frame.find_sal()
+    if sal.symtab is None:
+        return set()
+    seen, unset = set(), set()
+    block = frame.block()
+    while block is not None and not block.is_global and not block.is_static:
+        for symbol in block:
+            if symbol.name in seen:
+                continue
+            seen.add(symbol.name)
+            if symbol.is_variable and not symbol.is_argument and \
+                    symbol.addr_class != gdb.SYMBOL_LOC_STATIC and symbol.line >= sal.line and \
+                    symbol.symtab is not None and symbol.symtab.filename == sal.symtab.filename:
+                unset.add(symbol.name)
+        if block.function is not None:
+            break
+        block = block.superblock
+    return unset
+
+
+def names_in(expr):
+    """The names an expression reads, not counting the fields it selects
+    (after . or ->)."""
+    return set(re.findall(r"(?<![.>\w])([A-Za-z_]\w*)", expr))
 
 
 def is_plain(type_):

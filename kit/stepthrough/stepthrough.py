@@ -191,8 +191,8 @@ def step_lines(run):
         if step["output"]:
             lines.append("printed %s" % printed_text(step["output"]))
         for view in step["views"]:
-            if view["model"] is None and view["text"] == "not in scope":
-                lines.append("%s: not in scope" % view["label"])
+            if view["model"] is None and view["text"] in ("not in scope", "not set yet"):
+                lines.append("%s: %s" % (view["label"], view["text"]))
             else:
                 lines.extend(view["text"].split("\n"))
     return lines
@@ -229,7 +229,8 @@ def record(options, program, emulate, work):
     config = {
         "result": os.path.join(work, "result.json"),
         "capture": capture, "stdin": os.path.realpath(stdin), "args": options.args,
-        "remote": None, "emulator_pid": None, "watch": options.watch, "max_steps": options.max_steps,
+        "remote": None, "emulator_pid": None, "watch": options.watch,
+        "max_steps": options.max_steps,
         "max_output": options.max_output, "step_timeout": options.step_timeout,
     }
     qemu = None

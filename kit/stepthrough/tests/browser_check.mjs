@@ -13,9 +13,10 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [modules, file, want] = process.argv.slice(2);
-const { chromium } = await import(pathToFileURL(path.join(modules, "playwright-core", "index.mjs")).href);
-const browser = await chromium.launch({ executablePath: process.env.STEPS_CHROMIUM || "/usr/bin/chromium",
-                                        args: ["--no-sandbox"] });
+const playwright = pathToFileURL(path.join(modules, "playwright-core", "index.mjs")).href;
+const { chromium } = await import(playwright);
+const browser = await chromium.launch({
+    executablePath: process.env.STEPS_CHROMIUM || "/usr/bin/chromium", args: ["--no-sandbox"] });
 let failed = [];
 try {
     const context = await browser.newContext({ offline: true });
@@ -27,13 +28,15 @@ try {
     await page.goto(url);
     await page.waitForSelector("body[data-ready]");
     await page.keyboard.press("End");
-    const last = Number(await page.locator("#position").innerText().then((t) => t.split(" of ")[1]));
+    const position = await page.locator("#position").innerText(); // "step N of LAST"
+    const last = Number(position.split(" of ")[1]);
     const step = Number(await page.locator("body").getAttribute("data-step"));
     const spoken = await page.locator("[aria-live]:not([aria-live=off])").innerText();
     if (step !== last)
         failed.push(`End went to step ${step}, not the last step ${last}`);
     if (spoken !== want)
-        failed.push(`the aria-live element holds ${JSON.stringify(spoken)}, not ${JSON.stringify(want)}`);
+        failed.push(`the aria-live element holds ${JSON.stringify(spoken)}, ` +
+                    `not ${JSON.stringify(want)}`);
     if (requests.some((u) => u !== url))
         failed.push(`the page asked for ${JSON.stringify(requests)}`);
     if (errors.length)

@@ -8,8 +8,8 @@ usage: stepthrough_cases.py programs|refusals|browser --tool BIN/stepthrough
            [--page PAGE] [--browser-modules DIR]
 
   programs  the table of programs: a list built node by node with libsll,
-            a crash, a loop that never ends, a program that reads its
-            input, a comparison called back by qsort, and the buggy
+            a crash in the program and one in libsll, a loop that never ends,
+            a program that reads its input, a comparison called back by qsort, and the buggy
             insert_after_demo stopped by the output limit and by the step
             time-out; the same run twice gives the same bytes
   refusals  a wrong command line, a missing or wrong program, a template
@@ -136,7 +136,8 @@ def case_mylist(fail, tool, programs):
     fail.check(case, "standard output", out,
                "%s: steps 0 to %d; exited with status 0\n" % (html, len(run["steps"]) - 1))
     check_steps(fail, case, p, run)
-    main, append = p.line("int main(void) {"), p.line("static node **append(node **end, int value) {")
+    main = p.line("int main(void) {")
+    append = p.line("static node **append(node **end, int value) {")
     third, count, display, end = p.line("third"), p.line("count"), p.line("display"), p.line("end")
     # append's lines, from its first line to its closing brace (exit is not run).
     in_append = [append + 1, append + 2, append + 4, append + 5, append + 6, append + 7]
@@ -150,14 +151,13 @@ def case_mylist(fail, tool, programs):
     last = len(steps) - 1
     fail.check(case, "outputs by step", outputs,
                {last - 4: "3 nodes", last - 3: "\n\nData::1 2 3 ", last - 2: "\n"})
-    # head is drawn in main (before main's first line runs it holds whatever
-    # the stack held): not in scope while append runs, the list as it grows
-    # once append has returned.
-    pictures = [s[2][0] for s in steps[1:]]
+    # head is drawn in main: not set before its declaration has run, not in
+    # scope while append runs, the list as it grows once append has returned.
+    pictures = [s[2][0] for s in steps]
     in_append = ["not in scope"] * 5
-    want = (["head -> NULL"] * 3 + in_append + [one] + [one] + in_append + [two] + [two]
+    want = (["not set yet"] + ["head -> NULL"] * 3 + in_append + [one] + [one] + in_append + [two] + [two]
             + in_append + [three] + [three] * 5)
-    fail.check(case, "pictures of head from step 1", pictures, want)
+    fail.check(case, "pictures of head", pictures, want)
     model = run["steps"][-1]["views"][0]["model"]
     ids = [node["id"] for node in model["nodes"]]
     fail.check(case, "last model", model, {
@@ -201,6 +201,23 @@ def case_crash(fail, tool, programs):
         (crash + 1, "", ["head -> [1] -> [2] -> [3] -> NULL", "cur -> NULL"]),
         (crash, "", ["head -> [1] -> [2] -> [3] -> NULL", "cur -> NULL"])])
     fail.check(case, "everything printed", "".join(s[1] for s in steps), "looking for 4\n")
+
+
+def case_libcrash(fail, tool, programs):
+    """A fault inside libsll's node_count is blamed on the line of the
+    program that called it, drawn as memory was before the fault."""
+    p = programs["libcrash"]
+    case = "libcrash"
+    status, out, err, html = tool.run(p, ["--watch", "head"])
+    fail.check(case, "status and standard error", (status, err), (0, ""))
+    run = read_page(html)
+    count = p.line("count")
+    fail.check(case, "end", run["end"], "killed by SIGSEGV at %s:%d" % (p.compiled, count))
+    check_steps(fail, case, p, run)
+    bad = "head -> [1] -> (unreadable)\nunreadable link: [1] (node 1) links to 0x10, " \
+        "which cannot be read"
+    fail.check(case, "the last two steps", lines_and_pictures(run)[-2:],
+               [(p.line("bad link"), "", [bad]), (count, "", [bad])])
 
 
 def case_forever(fail, tool, programs):
@@ -314,7 +331,8 @@ def case_demo(fail, tool, programs):
 
 
 def programs_table(args, fail, tool, programs):
-    for case in (case_mylist, case_crash, case_forever, case_reads, case_callback, case_demo):
+    for case in (case_mylist, case_crash, case_libcrash, case_forever, case_reads, case_callback,
+                 case_demo):
         before = len(fail.lines)
         case(fail, tool, programs)
         print("%s: %s" % (case.__name__[5:], "ok" if len(fail.lines) == before else "FAILED"))
