@@ -581,9 +581,10 @@ def settings():
         "unset environment COLUMNS",
         # The program meets every other signal as it would without gdb.
         "handle all nostop noprint pass",
-        "handle %s stop noprint" % " ".join(FATAL),
-        # SIGINT keeps gdb's own setting (stop print nopass): with noprint,
-        # gdb no longer stops the program when the watcher interrupts it.
+        # (noprint would imply nostop; what gdb prints goes nowhere anyway.)
+        "handle %s stop print" % " ".join(FATAL),
+        # SIGINT keeps gdb's own setting, stop print nopass: the watcher's
+        # interruption stops the program and does not reach it.
     ):
         try:
             quiet(command)
