@@ -54,7 +54,9 @@ static void print_key(const char *what, const RBNode *node) {
 }
 
 RBNode *__wrap_search_node(RBNode *top, RBNode **parent, RBNode **gp, int key) {
+    kit_trace_enter("search_node");
     RBNode *found = __real_search_node(top, parent, gp, key);
+    kit_trace_leave();
     if (kit_tracing) {
         printf("  search_node(%d):", key);
         print_key(" found", found);
@@ -67,7 +69,9 @@ RBNode *__wrap_search_node(RBNode *top, RBNode **parent, RBNode **gp, int key) {
 
 static RBNode *traced_rotation(const char *name, RBNode *(*rotate)(RBNode *), RBNode *x) {
     int key = x ? x->data : 0;
+    kit_trace_enter(name);
     RBNode *top = rotate(x);
+    kit_trace_leave();
     if (kit_tracing) {
         printf("  %s at [%d]; the subtree it returns:\n", name, key);
         static kit_model subtree;

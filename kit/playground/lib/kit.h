@@ -13,12 +13,14 @@
  *   input/input.h      reading lines, words, integers and arguments
  *   model/model.h      the structure as the driver found it, and its checks
  *   render/render.h    the pictures and their Graphviz form
+ *   record/record.h    recording a session as a step-through page (--html)
  */
 #ifndef KIT_H
 #define KIT_H
 
 #include "input/input.h"
 #include "model/model.h"
+#include "record/record.h"
 #include "render/render.h"
 #include "session/session.h"
 

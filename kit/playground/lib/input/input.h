@@ -29,8 +29,9 @@ void kit_drop_comment(char *line);
 
 /* Scripts: stdin becomes a stream that hands out one line at a time, so the
  * lines an operation reads are known. kit_typed_start before the operation,
- * kit_typed_print after it prints them as "  typed> LINE". */
-void kit_watch_script_input(void);
+ * kit_typed_print after it prints them as "  typed> LINE" (echo 1; echo 0,
+ * a recorded terminal session, only records them). */
+void kit_watch_script_input(int echo);
 void kit_typed_start(void);
 void kit_typed_print(FILE *out);
 

@@ -56,6 +56,8 @@ void kit_editor_start(const kit_driver *driver) {
 
 int kit_editor_read(const char *prompt, char *line) {
     fflush(stdout);
+    kit_record_pass();
+    rl_outstream = kit_record_terminal(); /* the terminal, also while output is recorded */
     char *typed = readline(prompt);
     if (!typed)
         return 0;

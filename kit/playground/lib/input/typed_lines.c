@@ -17,11 +17,13 @@
  */
 static FILE *source; /* the real standard input */
 static int watching; /* an operation is running */
+static int echoing;  /* the lines are shown after the operation (a script) */
 static char typed[KIT_LINE_MAX * 8];
 static size_t typed_length;
 
 static ssize_t read_one_line(void *cookie, char *buffer, size_t size) {
     (void)cookie;
+    kit_record_pass(); /* what was printed shows before the program waits for input */
     size_t n = 0;
     int c;
     while (n < size && (c = getc(source)) != EOF) {
@@ -36,7 +38,8 @@ static ssize_t read_one_line(void *cookie, char *buffer, size_t size) {
     return (ssize_t)n;
 }
 
-void kit_watch_script_input(void) {
+void kit_watch_script_input(int echo) {
+    echoing = echo;
     cookie_io_functions_t functions = {read_one_line, NULL, NULL, NULL};
     FILE *lines = fopencookie(NULL, "r", functions);
     if (!lines)
@@ -58,7 +61,9 @@ void kit_typed_print(FILE *out) {
         size_t end = start;
         while (end < typed_length && typed[end] != '\n')
             end++;
-        fprintf(out, "  typed> %.*s\n", (int)(end - start), typed + start);
+        if (echoing)
+            fprintf(out, "  typed> %.*s\n", (int)(end - start), typed + start);
+        kit_record_typed(typed + start, end - start);
         start = end + 1;
     }
     typed_length = 0;

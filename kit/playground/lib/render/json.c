@@ -1,11 +1,12 @@
 #include <stdint.h>
+#include <string.h>
 
 #include "render/render.h"
 
-/* A JSON string: '"' and '\' escaped by '\', bytes below 0x20 as \u00XX. */
-static void json_string(FILE *out, const char *text) {
+void kit_json_text(FILE *out, const char *text, size_t length) {
     fputc('"', out);
-    for (const unsigned char *c = (const unsigned char *)text; *c; c++) {
+    for (const unsigned char *c = (const unsigned char *)text; c < (const unsigned char *)text + length;
+         c++) {
         if (*c == '"' || *c == '\\')
             fprintf(out, "\\%c", *c);
         else if (*c < 0x20)
@@ -14,6 +15,10 @@ static void json_string(FILE *out, const char *text) {
             fputc(*c, out);
     }
     fputc('"', out);
+}
+
+static void json_string(FILE *out, const char *text) {
+    kit_json_text(out, text, strlen(text));
 }
 
 /* "[1,2,3]" */

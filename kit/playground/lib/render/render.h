@@ -6,6 +6,7 @@
 #ifndef KIT_RENDER_H
 #define KIT_RENDER_H
 
+#include <stddef.h>
 #include <stdio.h>
 
 #include "model/model.h"
@@ -60,6 +61,10 @@ void kit_dot_label(FILE *out, const kit_model *m, const char *style);
 /* The model as one line of JSON ending in a line break; with addresses,
  * every node carries its address. */
 void kit_json(FILE *out, const kit_model *m, int addresses);
+
+/* length bytes of text as a JSON string: '"' and '\' escaped by '\', bytes
+ * below 0x20 as \u00XX, nothing else escaped. */
+void kit_json_text(FILE *out, const char *text, size_t length);
 
 #ifdef __cplusplus
 }

@@ -15,6 +15,7 @@ int kit_color = 0;
  * "> " so the output reads as a transcript. */
 int kit_main(const kit_driver *driver, int argc, char **argv) {
     int no_color = 0;
+    const char *page = NULL;
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "--no-color") == 0) {
             no_color = 1;
@@ -22,8 +23,11 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
             return 0; /* the launcher asks whether this program starts at all */
         } else if (strcmp(argv[i], "--addresses") == 0) {
             kit_addresses = 1;
+        } else if (strcmp(argv[i], "--html") == 0 && i + 1 < argc) {
+            page = argv[++i];
         } else {
-            fprintf(stderr, "usage: %s [--no-color] [--addresses] < script\n", driver->name);
+            fprintf(stderr, "usage: %s [--no-color] [--addresses] [--html FILE] < script\n",
+                    driver->name);
             return 2;
         }
     }
@@ -34,7 +38,13 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
         kit_print_menu(driver);
         kit_show(driver, stdout);
     } else {
-        kit_watch_script_input();
+        kit_watch_script_input(1);
+    }
+    if (page) {
+        if (!kit_record_start(driver, page))
+            return 1;
+        if (on_terminal)
+            kit_watch_script_input(0); /* the typed values, and a pass before each read */
     }
 
     char line[KIT_LINE_MAX];
@@ -63,6 +73,10 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
                 printf(" %s", words[i]);
             putchar('\n');
         }
+        /* every command is a step of the page, except the one that leaves */
+        int step = count > 1 || strcmp(words[0], "quit") != 0;
+        if (step)
+            kit_record_begin(words, count);
         int go_on = kit_run_builtin(driver, words, count);
         if (go_on < 0) {
             char *end;
@@ -82,14 +96,17 @@ int kit_main(const kit_driver *driver, int argc, char **argv) {
                 go_on = 1;
             }
         }
+        if (step)
+            kit_record_end(driver);
         if (!go_on)
             break;
     }
+    int page_written = kit_record_finish();
     kit_session_end(driver);
     if (on_terminal)
         kit_editor_stop();
     fflush(stdout);
     /* A refusal on a terminal was answered there; a script's refusals make
      * its run fail. */
-    return kit_refused && !on_terminal ? 1 : 0;
+    return (kit_refused && !on_terminal) || !page_written ? 1 : 0;
 }

@@ -6,10 +6,12 @@ const kit_command *kit_running; /* the command being run, for kit_refuse */
 int kit_refused;                /* some command was refused: exit status 1 */
 
 int kit_refuse(const char *what) {
+    char line[KIT_LINE_MAX * 2];
+    snprintf(line, sizeof line, "%s%s%s\n", kit_running ? kit_running->name : "",
+             kit_running ? ": " : "", what);
     fflush(stdout);
-    if (kit_running)
-        fprintf(stderr, "%s: ", kit_running->name);
-    fprintf(stderr, "%s\n", what);
+    kit_record_refusal(line, 1); /* also passes what stdout held, so the order stays */
+    fputs(line, stderr);
     kit_refused = 1;
     return KIT_REFUSED;
 }

@@ -13,6 +13,7 @@ int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **wor
     if (on_terminal && count == 1 && cmd->args[0] &&
         !kit_prompt_arguments(cmd, words, &count, answers))
         return 0;
+    kit_record_command(words, count);
     if (!kit_parse_args(cmd, words + 1, count - 1, values, message, (int)sizeof message)) {
         kit_running = NULL;
         kit_refuse(message);
@@ -30,11 +31,13 @@ int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **wor
         putchar('\n');       /* ends the operation's own output */
     kit_typed_print(stdout); /* a script's lines the operation read */
     kit_trace_print(stdout);
+    kit_record_picture_follows();
     kit_show(driver, stdout);
     if (!ended_before && feof(stdin)) {
         kit_running = cmd;
         kit_refuse("end of input inside the operation's dialogue; the playground stops");
         kit_running = NULL;
+        kit_record_refusal("", 0); /* the operation ran: its step changed what it changed */
         return 0;
     }
     return 1;

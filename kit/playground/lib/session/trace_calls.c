@@ -24,6 +24,7 @@ static void append_pending(void) {
 }
 
 void kit_trace_enter(const char *name) {
+    kit_record_call(name); /* a recorded step keeps every watched call, trace on or off */
     if (kit_tracing && depth > 0 && depth <= STACK_MAX) {
         const char *caller = stack[depth - 1];
         if (pending_times && pending_caller == caller && pending_callee == name) {

@@ -1,0 +1,140 @@
+/*
+ * What changed from one step to the next, by node id: the marks the
+ * picture draws.
+ *
+ *   added      a node whose id the previous model did not have
+ *   removed    a node of the previous model that is gone (drawn faded)
+ *   recolored  a tree node whose colour changed
+ *   relinked   a link of a node that was there before, now pointing elsewhere
+ *              (and a root such as head that now points elsewhere)
+ *   written    a cell (slot, item, element, bit, grid cell) whose value
+ *              changed, or that is new
+ *   rotation   the rotations the step's calls show (rotate_left, rotate_right)
+ */
+"use strict";
+
+var StepChanges = (function () {
+    /* The maps of a model are made once per model (a step's model is
+     * compared twice: with the step before it and with the step after). */
+    var made = new WeakMap();
+
+    function maps(model) {
+        var m = made.get(model);
+        if (!m) {
+            m = { nodes: new Map(), links: new Map() };
+            var nodes = model.nodes || [], links = model.links || [];
+            for (var i = 0; i < nodes.length; i++)
+                m.nodes.set(nodes[i].id, nodes[i]);
+            for (var l = 0; l < links.length; l++)
+                m.links.set(links[l].from + "-" + links[l].name, links[l].to);
+            made.set(model, m);
+        }
+        return m;
+    }
+
+    function byId(model) {
+        return model ? maps(model).nodes : new Map();
+    }
+
+    function linkTargets(model) {
+        return model ? maps(model).links : new Map();
+    }
+
+    function rootTargets(model) {
+        var map = new Map();
+        var roots = model && model.roots ? model.roots : [];
+        for (var i = 0; i < roots.length; i++)
+            map.set(roots[i].name, roots[i].to);
+        return map;
+    }
+
+    /* The marks of model against before (the same view one step earlier, or
+     * null at step 0: nothing is marked there). */
+    function compare(before, model, calls) {
+        var marks = {
+            nodes: new Map(),   /* id -> "added" | "recolored" */
+            removed: [],        /* nodes of before that are gone, in their order there */
+            links: new Set(),   /* "from-name" keys of relinked links */
+            roots: new Set(),   /* names of roots now pointing elsewhere */
+            cells: new Set(),   /* indexes of written cells */
+            rotations: []
+        };
+        for (var c = 0; calls && c < calls.length; c++) {
+            var name = String(calls[c]);
+            if (/^rotate_(left|right)$/.test(name))
+                marks.rotations.push(name);
+        }
+        if (!before || !model)
+            return marks;
+        var old = byId(before);
+        var now = byId(model);
+        var nodes = model.nodes || [];
+        for (var i = 0; i < nodes.length; i++) {
+            var was = old.get(nodes[i].id);
+            if (!was)
+                marks.nodes.set(nodes[i].id, "added");
+            else if (was.color !== undefined && was.color !== nodes[i].color)
+                marks.nodes.set(nodes[i].id, "recolored");
+        }
+        var oldNodes = before.nodes || [];
+        for (var j = 0; j < oldNodes.length; j++)
+            if (!now.has(oldNodes[j].id))
+                marks.removed.push({ node: oldNodes[j], index: j });
+        var oldLinks = linkTargets(before);
+        var links = model.links || [];
+        for (var l = 0; l < links.length; l++) {
+            var key = links[l].from + "-" + links[l].name;
+            if (oldLinks.has(key) && oldLinks.get(key) !== links[l].to)
+                marks.links.add(key);
+        }
+        var oldRoots = rootTargets(before);
+        var roots = model.roots || [];
+        for (var r = 0; r < roots.length; r++)
+            if (oldRoots.has(roots[r].name) && oldRoots.get(roots[r].name) !== roots[r].to)
+                marks.roots.add(roots[r].name);
+        var cells = model.cells || [];
+        var oldCells = before.cells || [];
+        if (before.kind === model.kind)
+            for (var k = 0; k < cells.length; k++)
+                if (k >= oldCells.length || oldCells[k] !== cells[k])
+                    marks.cells.add(k);
+        return marks;
+    }
+
+    /* One line of words saying what the marks are, for the page and for
+     * screen readers. */
+    function describe(marks, model) {
+        var parts = [];
+        var added = [], recolored = [];
+        marks.nodes.forEach(function (what, id) {
+            (what === "added" ? added : recolored).push(id);
+        });
+        function values(ids) {
+            var map = byId(model);
+            return ids.map(function (id) {
+                var n = map.get(id);
+                return n ? "[" + n.value + "]" : "node " + id;
+            }).join(", ");
+        }
+        if (added.length)
+            parts.push("added " + values(added));
+        if (marks.removed.length)
+            parts.push("removed " + marks.removed.map(function (r) {
+                return "[" + r.node.value + "]";
+            }).join(", "));
+        if (marks.links.size)
+            parts.push(marks.links.size + (marks.links.size === 1 ? " link" : " links") +
+                       " now pointing elsewhere");
+        if (marks.roots.size)
+            parts.push(Array.from(marks.roots).join(", ") + " moved");
+        if (recolored.length)
+            parts.push("recoloured " + values(recolored));
+        if (marks.cells.size)
+            parts.push(marks.cells.size + (marks.cells.size === 1 ? " cell" : " cells") + " written");
+        if (marks.rotations.length)
+            parts.push("rotation: " + marks.rotations.join(", "));
+        return parts;
+    }
+
+    return { compare: compare, describe: describe };
+})();
