@@ -2,7 +2,7 @@
 """grade: checks a learner's C file against one exercise of the collection.
 
     grade --list
-    grade NAME FILE.c [--seed S] [--json FILE] [--timeout SECONDS] [--keep]
+    grade NAME FILE.c [--seed S] [--json FILE] [--timeout SECONDS] [--abi ABI] [--keep]
     grade --validate [NAME] [--source DIR] [--seed S]
 
 NAME is <structure>/<operation> (grade --list names them). The learner's
@@ -365,7 +365,7 @@ def judge(rec, source, shown):
     return ("pass", "", "", "")
 
 
-def grade_file(layout, exercise, source, shown, seed, keep=False, timeouts=None):
+def grade_file(layout, exercise, source, shown, seed, keep=False, timeouts=None, abis=None):
     """Runs every case on source; returns (cases, problem): cases is a list of
     dicts (name, status, message, details, hint, output, random,
     stub_may_pass); problem is the refusal text when nothing could run."""
@@ -374,6 +374,8 @@ def grade_file(layout, exercise, source, shown, seed, keep=False, timeouts=None)
         runs = [exercise["abi"]]
         if exercise["abi"] == "i386":
             runs.append("x86_64")  # the leak run
+        if abis:
+            runs = abis
         outcome = None
         for abi in runs:
             # The x86-64 run after an i386 one: only the cases that passed,
@@ -486,7 +488,7 @@ def command_grade(layout, args):
     if args.timeout:
         timeouts = {k: int(args.timeout * 1000) for k in TIMEOUT_MS}
     cases, problem = grade_file(layout, exercise, args.file, args.file, seed, args.keep,
-                                timeouts)
+                                timeouts, [args.abi] if args.abi else None)
     if problem:
         print(problem)
         cases = cases_not_run(layout, exercise, seed, "not run: " + problem.splitlines()[0])
@@ -591,6 +593,9 @@ def main():
     parser.add_argument("--seed", type=int, help="the seed of the random cases")
     parser.add_argument("--json", metavar="FILE", help="also write Exercism's v3 results")
     parser.add_argument("--keep", action="store_true", help="keep the work files")
+    parser.add_argument("--abi", choices=("i386", "x86_64"),
+                        help="run the cases in this ABI only (timing, or a machine without "
+                             "the other)")
     parser.add_argument("--timeout", type=float, metavar="SECONDS",
                         help="time limit of each case (default 2 s, 6 s under qemu-i386)")
     parser.add_argument("name", nargs="?", help="the exercise, STRUCTURE/OPERATION")
