@@ -7,12 +7,18 @@
 # Prints each run's wall time and the median of each way.
 #
 # Usage: exercises/bench.sh [EXERCISE] [ROUNDS]   (default sort/partition, 5)
-# Run once dist/ is staged.
+# Run once dist/ is staged. PYTHON=/usr/bin/python3 runs the grader through
+# that interpreter instead of the one its first line finds (a pyenv shim
+# adds its own start-up to every run).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 exercise=${1:-sort/partition}
 rounds=${2:-5}
 grade=dist/bin/grade
+run=("$grade")
+if [ -n "${PYTHON:-}" ]; then
+    run=("$PYTHON" "$grade")
+fi
 solution=exercises/$exercise/reference.c
 if [ ! -x "$grade" ] || [ ! -f "$solution" ]; then
     echo "bench.sh: needs dist/ staged and $solution" >&2
@@ -21,7 +27,7 @@ fi
 abi=$(awk -F'\t' -v name="$exercise" '$1 == name { print $2 }' dist/libexec/grade/exercises.txt)
 runner=$(dist/libexec/i386_runner.sh dist/libexec/i386_probe)
 echo "exercise $exercise ($abi${runner:+, 32-bit programs through $runner}), $rounds rounds," \
-    "load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
+    "load average $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, grader run as: ${run[*]}"
 
 # measure LABEL GRADE_OPTIONS...: ROUNDS runs, their times and median.
 measure() {
@@ -30,7 +36,7 @@ measure() {
     local times=() round start end
     for round in $(seq 1 "$rounds"); do
         start=$(date +%s.%N)
-        if ! "$grade" --seed "$round" "$@" "$exercise" "$solution" >/dev/null; then
+        if ! "${run[@]}" --seed "$round" "$@" "$exercise" "$solution" >/dev/null; then
             echo "bench.sh: the reference failed ($label, round $round)" >&2
             exit 1
         fi

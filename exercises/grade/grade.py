@@ -344,7 +344,8 @@ def judge(rec, source, shown):
     if m:
         loc = f"{shown}:{m.group(2)}" if os.path.abspath(m.group(1)) == os.path.abspath(source) \
             else f"{m.group(1)}:{m.group(2)}"
-        return ("error", f"undefined behaviour at {loc}: {m.group(3)}", sanitizer_lines(err, source), "")
+        return ("error", f"undefined behaviour at {loc}: {m.group(3)}",
+                sanitizer_lines(err, source), "")
     if rec["end"] == "signal":
         sig = rec["signal"]
         if sig == "SIGXFSZ":

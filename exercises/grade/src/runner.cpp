@@ -206,7 +206,8 @@ std::string run_case(const Options &o, const grade::Case &c, int index) {
     }
 
     std::string prefix = o.work + "/case" + std::to_string(index);
-    std::string line = "{\"index\":" + std::to_string(index) + ",\"name\":" + grade::json_string(c.name) +
+    std::string line = "{\"index\":" + std::to_string(index) +
+                       ",\"name\":" + grade::json_string(c.name) +
                        ",\"random\":" + (c.random ? "true" : "false") +
                        ",\"stub_may_pass\":" + (c.stub_may_pass ? "true" : "false");
     if (end.empty()) {
