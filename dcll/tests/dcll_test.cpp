@@ -14,7 +14,7 @@
 
 #include <dcll.h>
 
-#include "dcll_cases.h"
+#include "cases/dcll_cases.h"
 #include "dcll_ring.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <dlist.h>
 
-#include "dlist_cases.h"
+#include "cases/dlist_cases.h"
 #include "dlist_list.h"
 
 namespace {

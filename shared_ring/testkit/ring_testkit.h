@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ring_cases.h"
+#include "cases/ring_cases.h"
 
 namespace ringtest {
 

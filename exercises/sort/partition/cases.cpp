@@ -124,8 +124,7 @@ extern "C" void swap(int *a, int *b) {
             continue;
         if (swap_fault.empty())
             swap_fault = swaps.back() + " reaches " + cell(p) + ", outside the range arr[" +
-                         std::to_string(case_low) + "] .. arr[" + std::to_string(case_high) +
-                         "]";
+                         std::to_string(case_low) + "] .. arr[" + std::to_string(case_high) + "]";
         if (index < 0 || index >= case_size)
             inside = false;
     }
@@ -178,7 +177,8 @@ void grade::exercise_cases(grade::Cases &cases, unsigned seed) {
         // high leaves the heap block.
         if (k % 2 == 0)
             high = n - 1;
-        cases.add_random("random " + range_words(arr, low, high),
-                         [arr, low, high](grade::Report &r) { check_partition(r, arr, low, high); });
+        cases.add_random(
+            "random " + range_words(arr, low, high),
+            [arr, low, high](grade::Report &r) { check_partition(r, arr, low, high); });
     }
 }

@@ -1,6 +1,9 @@
 /*
  * dcll/d_at_begin, a wrong solution: the ring is relinked around the first
  * node, which is never released.
+ *
+ * Fails: delete the first node of a 3-node ring
+ * Fails: delete the only node of a 1-node ring
  */
 #include <stdlib.h>
 #include <doubly_circular_list/dcll.h>

@@ -1,6 +1,8 @@
 /*
  * dcll/d_at_begin, a wrong solution: the forward links are mended, but the
  * new first node's prev still names the freed node instead of the tail.
+ *
+ * Fails: delete the first node of a 3-node ring
  */
 #include <stdlib.h>
 #include <doubly_circular_list/dcll.h>

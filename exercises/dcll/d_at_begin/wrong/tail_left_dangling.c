@@ -1,6 +1,8 @@
 /*
  * dcll/d_at_begin, a wrong solution: removing the only node clears the head
  * variable but leaves the tail variable naming the freed node.
+ *
+ * Fails: delete the only node of a 1-node ring
  */
 #include <stdlib.h>
 #include <doubly_circular_list/dcll.h>

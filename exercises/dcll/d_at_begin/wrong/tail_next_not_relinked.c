@@ -1,6 +1,8 @@
 /*
  * dcll/d_at_begin, a wrong solution: the tail's next still leads to the
  * freed first node, so the ring no longer closes.
+ *
+ * Fails: delete the first node of a 3-node ring
  */
 #include <stdlib.h>
 #include <doubly_circular_list/dcll.h>

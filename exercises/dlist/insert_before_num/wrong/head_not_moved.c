@@ -1,6 +1,8 @@
 /*
  * dlist/insert_before_num, a wrong solution: before the head, the new node
  * is linked but the head variable is not moved to it.
+ *
+ * Fails: insert X before the first node of abc: X becomes the head
  */
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,6 +1,8 @@
 /*
  * dlist/insert_before_num, a wrong solution: the given node's prev still
  * names its old predecessor, not the new node.
+ *
+ * Fails: insert X before the middle node of abc
  */
 #include <stdio.h>
 #include <stdlib.h>

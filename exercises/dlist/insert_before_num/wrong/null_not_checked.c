@@ -1,6 +1,8 @@
 /*
  * dlist/insert_before_num, a wrong solution: a NULL node is not refused, so
  * the function reads through a null pointer.
+ *
+ * Fails: insert X before no node (null) in abc
  */
 #include <stdio.h>
 #include <stdlib.h>

@@ -2,6 +2,8 @@
  * dlist/insert_before_num, a wrong solution: in the middle of the list the
  * predecessor's next is left alone, so a walk along next skips the new node
  * while a walk along prev meets it.
+ *
+ * Fails: insert X before the middle node of abc
  */
 #include <stdio.h>
 #include <stdlib.h>

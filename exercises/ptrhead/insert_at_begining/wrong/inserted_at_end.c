@@ -1,6 +1,8 @@
 /*
  * ptrhead/insert_at_begining, a wrong solution: the new node is appended
  * after the last node instead of becoming the first one.
+ *
+ * Fails: insert 7 at the beginning of a 3-node list
  */
 #include <stddef.h>
 #include <pointer_to_head_list/single_linked_list.h>

@@ -1,6 +1,8 @@
 /*
  * ptrhead/insert_at_begining, a wrong solution: create_node's NULL is not
  * checked, so a failed allocation writes through a null pointer.
+ *
+ * Fails: no memory: a 3-node list stays as it was
  */
 #include <stddef.h>
 #include <pointer_to_head_list/single_linked_list.h>

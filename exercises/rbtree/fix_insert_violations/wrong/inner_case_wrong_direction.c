@@ -2,6 +2,9 @@
  * rbtree/fix_insert_violations, a wrong solution: the inner child is turned
  * the wrong way: the parent is rotated towards the new node instead of away
  * from it.
+ *
+ * Fails: inner child: two rotations: insert [10 5 7]
+ * Fails: inner child: two rotations: insert [-10 -5 -7] (the mirror image)
  */
 #include <stddef.h>
 #include <red_black_tree/rbtree.h>

@@ -2,6 +2,8 @@
  * rbtree/fix_insert_violations, a wrong solution: after recolouring under a
  * red uncle the repair stops, so the grandparent, now red, may sit under a
  * red parent or be a red root.
+ *
+ * Fails: red uncle: recolour up to the root: insert [10 5 15 1]
  */
 #include <stddef.h>
 #include <red_black_tree/rbtree.h>

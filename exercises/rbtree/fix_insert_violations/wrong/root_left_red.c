@@ -1,6 +1,8 @@
 /*
  * rbtree/fix_insert_violations, a wrong solution: the node that reached the
  * root is left red, so the root of a new tree is red.
+ *
+ * Fails: first node becomes the black root: insert [10]
  */
 #include <stddef.h>
 #include <red_black_tree/rbtree.h>

@@ -2,6 +2,8 @@
  * rbtree/fix_insert_violations, a wrong solution: the rotated subtree is
  * always stored as the root, even when the grandparent hung below the root,
  * so the nodes above it are lost.
+ *
+ * Fails: outer rotation below the root: insert [50 25 75 10 5]
  */
 #include <stddef.h>
 #include <red_black_tree/rbtree.h>

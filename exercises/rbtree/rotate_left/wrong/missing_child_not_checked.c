@@ -1,6 +1,8 @@
 /*
  * rbtree/rotate_left, a wrong solution: a node without a right child is not
  * refused, so the function reads through a null pointer.
+ *
+ * Fails: rotate left at a leaf: nothing changes
  */
 #include <stddef.h>
 #include <red_black_tree/rbtree.h>

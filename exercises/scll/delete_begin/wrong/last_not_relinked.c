@@ -2,6 +2,8 @@
  * scll/delete_begin, a wrong solution: the head is freed and its successor
  * returned, but the last node still leads to the freed node, so the ring no
  * longer closes.
+ *
+ * Fails: delete the first node of a 3-node ring
  */
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,6 +1,8 @@
 /*
  * scll/delete_begin, a wrong solution: the empty list's message is written
  * with puts, which adds a line break the collection does not print.
+ *
+ * Fails: delete the first node of an empty ring
  */
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,6 +1,9 @@
 /*
  * scll/delete_begin, a wrong solution: the ring is relinked around the old
  * head, which is never released.
+ *
+ * Fails: delete the first node of a 3-node ring
+ * Fails: delete the only node of a 1-node ring
  */
 #include <stdio.h>
 #include <stdlib.h>

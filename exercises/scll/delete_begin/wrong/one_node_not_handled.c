@@ -2,6 +2,8 @@
  * scll/delete_begin, a wrong solution: the one-node ring gets no case of
  * its own. Its last node is the head itself, so after the relinking the
  * "second node" returned is the node just freed.
+ *
+ * Fails: delete the only node of a 1-node ring
  */
 #include <stdio.h>
 #include <stdlib.h>

@@ -11,7 +11,7 @@
 
 #include <single_linked_list.h>
 
-#include "ptrhead_cases.h"
+#include "cases/ptrhead_cases.h"
 #include "ptrhead_list.h"
 
 namespace {

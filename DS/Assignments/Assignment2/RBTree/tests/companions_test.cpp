@@ -1,6 +1,6 @@
 // The caller's side of the tree: search, rotations, insertion and removal
 // around the fix-ups, the walk, the printer.
-#include "rb_cases.h"
+#include "cases/rb_cases.h"
 #include "rb_checker.h"
 
 #include <harness/harness.h>

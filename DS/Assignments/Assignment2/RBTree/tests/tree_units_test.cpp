@@ -1,6 +1,6 @@
 // The three tree units: BST_insert_node, fix_insert_violations and
 // fix_delete_violations, each case checked as drawn and as its mirror image.
-#include "rb_cases.h"
+#include "cases/rb_cases.h"
 #include "rb_checker.h"
 
 #include <gtest/gtest.h>
