@@ -2,7 +2,7 @@
 """grade: checks a learner's C file against one exercise of the collection.
 
     grade --list
-    grade NAME FILE.c [--seed S] [--json FILE] [--timeout SECONDS] [--keep]
+    grade NAME FILE.c [--seed S] [--json FILE] [--timeout SECONDS] [--abi ABI] [--keep]
     grade --validate [NAME] [--source DIR] [--seed S]
 
 NAME is <structure>/<operation> (grade --list names them). The learner's
@@ -250,10 +250,11 @@ def learner_frames(report, source, shown):
 
 def sanitizer_lines(report, source):
     """The lines of a sanitizer report a learner needs: the error, the access,
-    the frames down to the last one in the learner's file (the grader's own
-    frames below it left out) and where the memory is; no shadow bytes."""
+    the frames in the learner's file and those above them (the grader's own
+    below them left out), where the memory lies; no shadow bytes. A report
+    with no frame in the learner's file keeps its first stack's top frames."""
     path = os.path.abspath(source)
-    lines, frames = [], []
+    lines, stacks, frames = [], [], []
     for line in report.splitlines():
         s = line.strip()
         if s.startswith("Shadow bytes around"):
@@ -261,27 +262,35 @@ def sanitizer_lines(report, source):
         if s.startswith("#"):
             frames.append(s)
             continue
-        if frames:  # the end of one stack: keep its frames that matter
-            lines += keep_frames(frames, path)
+        if frames:
+            stacks.append(frames)
+            lines.append(len(stacks) - 1)  # where the stack's frames go
             frames = []
-        if (s.startswith(("ERROR:", "READ of", "WRITE of", "Direct leak",
-                          "Indirect leak", "The signal is caused", "freed by", "previously "
-                          "allocated by", "allocated by"))
+        if (s.startswith(("ERROR:", "READ of", "WRITE of", "Direct leak", "Indirect leak",
+                          "The signal is caused"))
                 or " is located " in s or "runtime error:" in s):
             lines.append(s)
-    lines += keep_frames(frames, path)
-    return "".join(f"    {line}\n" for line in lines)
+    if frames:
+        stacks.append(frames)
+        lines.append(len(stacks) - 1)
+    mine = [learner_part(stack, path) for stack in stacks]
+    if stacks and not any(mine):
+        mine[0] = stacks[0][:3]
+    out = []
+    for line in lines:
+        out += mine[line] if isinstance(line, int) else [line]
+    return "".join(f"    {line}\n" for line in out)
 
 
-def keep_frames(frames, path):
-    """The frames of one stack down to its last frame in the learner's file;
-    the first three when none is."""
+def learner_part(frames, path):
+    """The frames of one stack down to its last frame in the learner's file,
+    or none."""
     last = -1
     for i, frame in enumerate(frames):
         m = FRAME.search(frame)
         if m and os.path.abspath(m.group(2)) == path:
             last = i
-    return frames[:last + 1] if last >= 0 else frames[:3]
+    return frames[:last + 1]
 
 
 RAW_FRAME = re.compile(r"^(\s*#\d+ 0x[0-9a-f]+)\s+\((.+?)\+(0x[0-9a-f]+)\)\s*$")
@@ -352,7 +361,8 @@ def judge(rec, source, shown):
     if m:
         loc = f"{shown}:{m.group(2)}" if os.path.abspath(m.group(1)) == os.path.abspath(source) \
             else f"{m.group(1)}:{m.group(2)}"
-        return ("error", f"undefined behaviour at {loc}: {m.group(3)}", sanitizer_lines(err, source), "")
+        return ("error", f"undefined behaviour at {loc}: {m.group(3)}",
+                sanitizer_lines(err, source), "")
     if rec["end"] == "signal":
         sig = rec["signal"]
         if sig == "SIGXFSZ":
@@ -373,7 +383,7 @@ def judge(rec, source, shown):
     return ("pass", "", "", "")
 
 
-def grade_file(layout, exercise, source, shown, seed, keep=False, timeouts=None):
+def grade_file(layout, exercise, source, shown, seed, keep=False, timeouts=None, abis=None):
     """Runs every case on source; returns (cases, problem): cases is a list of
     dicts (name, status, message, details, hint, output, random,
     stub_may_pass); problem is the refusal text when nothing could run."""
@@ -382,6 +392,8 @@ def grade_file(layout, exercise, source, shown, seed, keep=False, timeouts=None)
         runs = [exercise["abi"]]
         if exercise["abi"] == "i386":
             runs.append("x86_64")  # the leak run
+        if abis:
+            runs = abis
         outcome = None
         for abi in runs:
             # The x86-64 run after an i386 one: only the cases that passed,
@@ -494,7 +506,7 @@ def command_grade(layout, args):
     if args.timeout:
         timeouts = {k: int(args.timeout * 1000) for k in TIMEOUT_MS}
     cases, problem = grade_file(layout, exercise, args.file, args.file, seed, args.keep,
-                                timeouts)
+                                timeouts, [args.abi] if args.abi else None)
     if problem:
         print(problem)
         cases = cases_not_run(layout, exercise, seed, "not run: " + problem.splitlines()[0])
@@ -599,6 +611,9 @@ def main():
     parser.add_argument("--seed", type=int, help="the seed of the random cases")
     parser.add_argument("--json", metavar="FILE", help="also write Exercism's v3 results")
     parser.add_argument("--keep", action="store_true", help="keep the work files")
+    parser.add_argument("--abi", choices=("i386", "x86_64"),
+                        help="run the cases in this ABI only (timing, or a machine without "
+                             "the other)")
     parser.add_argument("--timeout", type=float, metavar="SECONDS",
                         help="time limit of each case (default 2 s, 6 s under qemu-i386)")
     parser.add_argument("name", nargs="?", help="the exercise, STRUCTURE/OPERATION")

@@ -120,6 +120,7 @@ inline void check_call(grade::Report &r, sll_cases::Op op, const std::vector<int
         r.structure(want, have, list_hint);
         kit_model_free(&want);
         kit_model_free(&have);
+        kit_ids_forget(); // its table of addresses goes with the models
         kit_release_list(expected_head, &node_links);
     }
     for (node *n : old_nodes) {

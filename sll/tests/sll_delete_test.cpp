@@ -7,7 +7,6 @@ namespace {
 
 using namespace sll_cases::deletion;
 
-
 class Deletion : public testing::TestWithParam<Case> {};
 
 TEST_P(Deletion, PrintsUnlinksAndReleasesAtMostOneNode) {

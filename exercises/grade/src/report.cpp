@@ -117,7 +117,8 @@ void Report::structure(const kit_model &expected, const kit_model &got, const st
     int k = first_difference(want, have);
     if (k < 0 && same_roots(expected, got) && same_problems(expected, got))
         return;
-    if (!first(std::string("the ") + kind_word(expected) + " after the call is not the expected one",
+    if (!first(std::string("the ") + kind_word(expected) +
+                   " after the call is not the expected one",
                hint))
         return;
     std::string exp_pic = picture(expected), got_pic = picture(got);

@@ -206,7 +206,8 @@ std::string run_case(const Options &o, const grade::Case &c, int index) {
     }
 
     std::string prefix = o.work + "/case" + std::to_string(index);
-    std::string line = "{\"index\":" + std::to_string(index) + ",\"name\":" + grade::json_string(c.name) +
+    std::string line = "{\"index\":" + std::to_string(index) +
+                       ",\"name\":" + grade::json_string(c.name) +
                        ",\"random\":" + (c.random ? "true" : "false") +
                        ",\"stub_may_pass\":" + (c.stub_may_pass ? "true" : "false");
     if (end.empty()) {
@@ -241,6 +242,12 @@ int main(int argc, char **argv) {
             std::printf("%s\n", c.name.c_str());
         return 0;
     }
+    // The standard streams' buffers, given before any case: left to the C
+    // library, a case's first printf or scanf would take them from the heap,
+    // and the heap would seem to grow in every case that prints or reads.
+    static char out_buffer[BUFSIZ], in_buffer[BUFSIZ];
+    std::setvbuf(stdout, out_buffer, _IOFBF, sizeof out_buffer);
+    std::setvbuf(stdin, in_buffer, _IOFBF, sizeof in_buffer);
     std::FILE *results = std::fopen(o.results.c_str(), "w");
     if (!results) {
         std::perror(o.results.c_str());

@@ -58,8 +58,8 @@ void grade::exercise_cases(grade::Cases &cases, unsigned seed) {
                           "the status word may be null: store into it only when it is not");
                   CQueue *expected = heap_queue(State{-1, {}});
                   check_record(r, *expected, *q, "");
-                  r.value("the value dequeue returned from the empty queue", 0,
-                          dequeue(q, nullptr), "");
+                  r.value("the value dequeue returned from the empty queue", 0, dequeue(q, nullptr),
+                          "");
                   check_record(r, *expected, *q, "");
                   std::free(expected);
                   std::free(q);

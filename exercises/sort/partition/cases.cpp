@@ -26,6 +26,12 @@ int case_low = 0, case_high = -1;
 std::vector<std::string> swaps;
 std::string swap_fault; // the first swap that reached outside low .. high
 
+// The library's swap, found once before the cases run (dlsym allocates the
+// first time it is called: in a case, that would look like the case's heap
+// growing).
+using swap_fn = void (*)(int *, int *);
+swap_fn library_swap = nullptr;
+
 std::string cell(const int *p) {
     return "arr[" + std::to_string(p - case_array) + "]";
 }
@@ -114,8 +120,6 @@ void check_partition(grade::Report &r, const std::vector<int> &arr, int low, int
 // A cell outside the heap block is not exchanged: the library's swap is
 // not built with the sanitizers, which would not see the write.
 extern "C" void swap(int *a, int *b) {
-    using swap_fn = void (*)(int *, int *);
-    static swap_fn library_swap = reinterpret_cast<swap_fn>(dlsym(RTLD_NEXT, "swap"));
     swaps.push_back("swap(" + cell(a) + ", " + cell(b) + ")");
     bool inside = true;
     for (const int *p : {a, b}) {
@@ -133,6 +137,7 @@ extern "C" void swap(int *a, int *b) {
 }
 
 void grade::exercise_cases(grade::Cases &cases, unsigned seed) {
+    library_swap = reinterpret_cast<swap_fn>(dlsym(RTLD_NEXT, "swap"));
     for (const sortsearch_cases::PartitionCase &c : sortsearch_cases::partition_cases) {
         cases.add(range_words(c.arr, c.low, c.high),
                   [c](grade::Report &r) { check_partition(r, c.arr, c.low, c.high); });
