@@ -57,6 +57,7 @@ inline std::string verdict(const RBNode *root) {
     kit_model m = model(root);
     std::string problem = m.problem_count > 0 ? m.problems[0] : "";
     kit_model_free(&m);
+    kit_ids_forget();
     return problem;
 }
 
@@ -67,6 +68,7 @@ inline void compare(grade::Report &r, const RBNode *expected, const RBNode *root
     r.structure(want, have, hint);
     kit_model_free(&want);
     kit_model_free(&have);
+    kit_ids_forget(); // its table of addresses goes with the models
 }
 
 } // namespace rb_grading

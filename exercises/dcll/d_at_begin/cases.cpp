@@ -102,6 +102,7 @@ void check(grade::Report &r, const dcll_cases::Row &row) {
                     "first node");
         kit_model_free(&want);
         kit_model_free(&have);
+        kit_ids_forget(); // its table of addresses goes with the models
         kit_release_list(expected.head, &links);
         check_tail(r, ring, after);
     }

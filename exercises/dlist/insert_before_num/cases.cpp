@@ -78,6 +78,7 @@ void check(grade::Report &r, const dlist_cases::Row &row) {
         r.structure(want, have, hint(row, have));
         kit_model_free(&want);
         kit_model_free(&have);
+        kit_ids_forget(); // its table of addresses goes with the models
         kit_release_list(expected, &links);
     }
     lists_grading::check_nodes<dlist>(r, before, after, false, shown);

@@ -96,6 +96,7 @@ void check(grade::Report &r, const ptrhead_cases::Row &row, bool no_memory) {
         r.structure(want, have, hint(row.before, got));
         kit_model_free(&want);
         kit_model_free(&have);
+        kit_ids_forget(); // its table of addresses goes with the models
         kit_release_list(expected, &links);
     }
     lists_grading::check_nodes<node>(r, before, after, false, shown);

@@ -76,6 +76,7 @@ void check(grade::Report &r, const ringtest::Case &row) {
                     "return the second node as the new head, with the last node leading to it");
         kit_model_free(&want);
         kit_model_free(&have);
+        kit_ids_forget(); // its table of addresses goes with the models
         kit_release_list(expected, &links);
     }
     lists_grading::check_nodes<scll>(r, before, after, true, shown);
