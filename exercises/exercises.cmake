@@ -16,3 +16,21 @@ grade_exercise(sll/insert_n_pos ABI i386 PACKAGE libsll DIFFICULTY 2
 grade_exercise(sll/delete_at_middle ABI i386 PACKAGE libsll DIFFICULTY 2
     SUMMARY "remove the node at half the count of a singly linked list, and free it"
     CASES_LIBS sll_cases sll)
+grade_exercise(ptrhead/insert_at_begining ABI i386 PACKAGE pointer_to_head_list DIFFICULTY 1
+    SUMMARY "make a new node the first one, through the address of the caller's head variable"
+    CASES_LIBS ptrhead_cases)
+grade_exercise(scll/delete_begin ABI x86_64 PACKAGE circular_list_modules DIFFICULTY 1
+    SUMMARY "remove the first node of a ring, relinking the last node and freeing the first"
+    CASES_LIBS scll_cases)
+grade_exercise(dcll/d_at_begin ABI i386 PACKAGE doubly_circular_list DIFFICULTY 2
+    SUMMARY "remove the first node of a doubly linked ring kept through head and tail variables"
+    CASES_LIBS dcll_cases)
+grade_exercise(dlist/insert_before_num ABI x86_64 PACKAGE character_list DIFFICULTY 2
+    SUMMARY "link a new character before a given node of a doubly linked list, both ways"
+    CASES_LIBS dlist_cases)
+grade_exercise(rbtree/rotate_left ABI x86_64 PACKAGE red_black_tree DIFFICULTY 1
+    SUMMARY "lift a tree node's right child above it, moving the subtree between them"
+    CASES_LIBS rbtree_cases)
+grade_exercise(rbtree/fix_insert_violations ABI x86_64 PACKAGE red_black_tree DIFFICULTY 3
+    SUMMARY "restore the red-black rules after an insertion, by recolouring and rotating"
+    CASES_LIBS rbtree_cases)

@@ -14,6 +14,7 @@
 
 #include <dcll.h>
 
+#include "cases/dcll_cases.h"
 #include "dcll_ring.h"
 
 namespace {
@@ -230,15 +231,17 @@ TEST(DcllInsert, AllocationFailureChangesNothing) {
     }
 }
 
+// Rows of a table of dcll_cases.h, each run through op.
+std::vector<Case> rows_of(const std::vector<dcll_cases::Row> &rows, const Op &op) {
+    std::vector<Case> cases;
+    for (const dcll_cases::Row &r : rows)
+        cases.push_back({r.name, r.before, op, r.result, r.after});
+    return cases;
+}
+
 TEST(DcllDelete, Ends) {
-    run_cases({
-        {"begin", abc, [](Ring &r) { return d_at_begin(&r.head, &r.tail); }, 1, {20, 30}},
-        {"begin of one", {5}, [](Ring &r) { return d_at_begin(&r.head, &r.tail); }, 1, {}},
-        {"begin of empty", {}, [](Ring &r) { return d_at_begin(&r.head, &r.tail); }, 0, {}},
-        {"end", abc, [](Ring &r) { return d_at_end(&r.head, &r.tail); }, 1, {10, 20}},
-        {"end of one", {5}, [](Ring &r) { return d_at_end(&r.head, &r.tail); }, 1, {}},
-        {"end of empty", {}, [](Ring &r) { return d_at_end(&r.head, &r.tail); }, 0, {}},
-    });
+    run_cases(rows_of(dcll_cases::at_begin, [](Ring &r) { return d_at_begin(&r.head, &r.tail); }));
+    run_cases(rows_of(dcll_cases::at_end, [](Ring &r) { return d_at_end(&r.head, &r.tail); }));
 }
 
 TEST(DcllDelete, ByStepCount) {

@@ -12,6 +12,7 @@
 
 #include <dlist.h>
 
+#include "cases/dlist_cases.h"
 #include "dlist_list.h"
 
 namespace {
@@ -38,9 +39,9 @@ testing::AssertionResult holds(const List &l, const std::string &want) {
     return testing::AssertionSuccess();
 }
 
-constexpr int NONE = -1; // result of the operations that return nothing
-constexpr char X = 'X';  // character of every inserted node
-const std::string invalid = "Invalid Insertion";
+constexpr int NONE = -1;           // result of the operations that return nothing
+constexpr char X = dlist_cases::X; // character of every inserted node
+using dlist_cases::invalid;
 
 struct Case {
     const char *name;
@@ -68,23 +69,23 @@ template <class F> std::function<int(List &)> act(F f) {
     return [f](List &l) { return f(l), NONE; };
 }
 
+// Rows of a table of dlist_cases.h; insert is insert_before_num or
+// insert_after_num.
+std::vector<Case> rows_of(const std::vector<dlist_cases::Row> &rows,
+                          void (*insert)(dlist **, dlist *, int)) {
+    std::vector<Case> cases;
+    for (const dlist_cases::Row &r : rows) {
+        auto op = act([insert, r](List &l) {
+            insert(&l.head, r.at == dlist_cases::no_node ? nullptr : l.at(r.at), r.num);
+        });
+        cases.push_back({r.name, r.before, op, NONE, r.output, r.after});
+    }
+    return cases;
+}
+
 TEST(DlistInsert, NextToNode) {
-    auto before = [](int i) {
-        return act([i](List &l) { insert_before_num(&l.head, l.at(i), X); });
-    };
-    auto after = [](int i) { return act([i](List &l) { insert_after_num(&l.head, l.at(i), X); }); };
-    auto before_none = act([](List &l) { insert_before_num(&l.head, nullptr, X); });
-    auto after_none = act([](List &l) { insert_after_num(&l.head, nullptr, X); });
-    run_cases({
-        {"before the head becomes the head", "abc", before(0), NONE, "", "Xabc"},
-        {"before the last", "abc", before(2), NONE, "", "abXc"},
-        {"before the only node", "a", before(0), NONE, "", "Xa"},
-        {"before no node", "abc", before_none, NONE, invalid, "abc"},
-        {"before no node, empty list", "", before_none, NONE, invalid, ""},
-        {"after the last becomes the last", "abc", after(2), NONE, "", "abcX"},
-        {"after the head", "abc", after(0), NONE, "", "aXbc"},
-        {"after no node", "abc", after_none, NONE, invalid, "abc"},
-    });
+    run_cases(rows_of(dlist_cases::insert_before, insert_before_num));
+    run_cases(rows_of(dlist_cases::insert_after, insert_after_num));
 }
 
 TEST(DlistInsert, KeepsTheLowEightBits) {

@@ -150,12 +150,29 @@ def check_symbols(obj, exercise, shown):
                       f"{exercise['operation']} itself")
 
 
+def replace_in_modules(libs, operation, work):
+    """The link's arguments, each object module that defines the operation
+    replaced by a copy in work where that definition is weak: the learner's
+    definition then takes its place, for the cases' calls and for the
+    module's sister operations alike (a library needs nothing of the kind:
+    the program's own definition comes first)."""
+    out = []
+    for arg in libs:
+        if arg.endswith(".o") and operation in symbols(arg)[0]:
+            copy = os.path.join(work, "collection_" + os.path.basename(arg))
+            subprocess.run(["objcopy", f"--weaken-symbol={operation}", arg, copy], check=True)
+            arg = copy
+        out.append(arg)
+    return out
+
+
 def build(layout, exercise, abi, source, work, shown):
     """Compiles source and links the runner for abi; returns its path and the
     compiler's warnings. Raises Refused with the compiler's messages."""
     os.makedirs(work, exist_ok=True)
     cflags = pkg_config(layout, abi, exercise["package"], "--cflags")
-    libs = pkg_config(layout, abi, exercise["package"], "--libs")
+    libs = replace_in_modules(pkg_config(layout, abi, exercise["package"], "--libs"),
+                              exercise["operation"], work)
     sanitize = ["-fsanitize=address,undefined", "-fno-sanitize-recover=all"]
     obj = os.path.join(work, "solution.o")
     # A null pointer followed is left to crash (SIGSEGV, with the file and

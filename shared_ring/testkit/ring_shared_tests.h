@@ -158,10 +158,7 @@ TEST(RingInsert, FrontLinksTheLastNodeToTheNewHead) {
 // ---- deletions --------------------------------------------------------------------
 
 TEST(RingDelete, Begin) {
-    check_table(without_arg(delete_begin), {{"empty list", {}, 0, empty_list, {}},
-                                            {"one node", {1}, 0, "", {}},
-                                            {"two nodes", {1, 2}, 0, "", {2}},
-                                            {"three nodes", abc, 0, "", {2, 3}}});
+    check_table(without_arg(delete_begin), delete_begin_cases);
 }
 
 TEST(RingDelete, End) {

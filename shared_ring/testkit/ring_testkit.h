@@ -20,30 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "cases/ring_cases.h"
+
 namespace ringtest {
 
-using Values = std::vector<int>;
 using Op = std::function<s_list *(s_list *, int)>;
-
-// The texts the lists print.
-inline const std::string prompt = "\nEnter The Data:";
-inline const std::string malloc_failed = "\nMalloc Is failed...";
-inline const std::string count_empty = "Linked List is empty";
-inline const std::string sorry_pos_wrong = "\nSorry Your Given position Is Wrong.....\n";
-inline const std::string before_pos_wrong = "\nYour Given position Is Wrong.....\n";
-inline const std::string number_missing = "Your number Not Found In Linked List";
-inline const std::string penultimate_empty = "\nLinked List Is Empty\n";
-inline const std::string empty_list = "\nList Is Empty";
-inline const std::string end_empty = "\nLinked List Is empty";
-inline const std::string empty_for_deletion = "\nList Is empty";
-inline const std::string pos_wrong = "\nYour Position Is wrong";
-inline const std::string number_not_found = "\nNumber is Not Found In Linked List\n";
-inline const std::string in_last_node =
-    "\nDeletion Not Possible Becasue Given Number is In last Node\n";
-
-// The value every case types when an operation asks for one.
-constexpr int typed_value = 9;
-inline const std::string typed_input = "9";
 
 // ---- building and checking rings --------------------------------------------
 
@@ -152,14 +133,6 @@ inline void expect_step(const Step &s, const std::string &out, const Values &aft
 }
 
 // ---- tables -------------------------------------------------------------------
-
-struct Case {
-    const char *name;
-    Values ring;
-    int arg; // pos or num; ignored by operations without one
-    std::string out;
-    Values after;
-};
 
 // Runs every case with typed_input typed; a case that reads a value runs a second
 // time with allocation refused, where it must add "\nMalloc Is failed..." and

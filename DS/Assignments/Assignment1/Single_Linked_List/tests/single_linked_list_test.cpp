@@ -11,54 +11,57 @@
 
 #include <single_linked_list.h>
 
+#include "cases/ptrhead_cases.h"
 #include "ptrhead_list.h"
 
 namespace {
 
-struct Case {
-    const char *name;
-    Values before;
-    std::function<int(List &)> op;
-    int result;
-    Values after;
-};
+using ptrhead_cases::Row;
 
-constexpr int K = 7; // value of every inserted node
+// The call a row of either table makes.
+using Call = std::function<int(List &, const Row &)>;
 
-auto at_begining() {
-    return [](List &l) { return insert_at_begining(&l.head, K); };
+int at_begining(List &l, const Row &) {
+    return insert_at_begining(&l.head, ptrhead_cases::inserted);
 }
-auto after_pos(int pos) {
-    return [pos](List &l) { return insert_after_n_pos(&l.head, pos, K); };
+int after_pos(List &l, const Row &r) {
+    return insert_after_n_pos(&l.head, r.pos, ptrhead_cases::inserted);
 }
 
-const Values abc = {10, 20, 30};
+const Values abc = ptrhead_cases::abc;
+
+// Each row: the call prints nothing, returns the row's result and leaves the
+// row's list.
+void run_rows(const std::vector<Row> &rows, const Call &call) {
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        List l(r.before);
+        auto [result, output] = harness::capture_result([&] { return call(l, r); });
+        EXPECT_EQ(result, r.result);
+        EXPECT_EQ(output.out, "");
+        EXPECT_EQ(l.values(r.after.size()), r.after);
+    }
+}
+
+// Each row with every allocation failing: exactly one is tried.
+void run_rows_without_memory(const std::vector<Row> &rows, const Call &call) {
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        List l(r.before);
+        int result;
+        {
+            harness::AllocFailure fail;
+            result = call(l, r);
+            EXPECT_EQ(fail.failed(), 1);
+        }
+        EXPECT_EQ(result, r.result);
+        EXPECT_EQ(l.values(r.after.size()), r.after);
+    }
+}
 
 TEST(PointerToHeadList, Insertions) {
-    const std::vector<Case> cases = {
-        {"begining of empty", {}, at_begining(), 1, {K}},
-        {"begining", abc, at_begining(), 1, {K, 10, 20, 30}},
-        {"after 1", abc, after_pos(1), 1, {10, K, 20, 30}},
-        {"after 2", abc, after_pos(2), 1, {10, 20, K, 30}},
-        {"after the count appends", abc, after_pos(3), 1, {10, 20, 30, K}},
-        {"after 0 inserts first", abc, after_pos(0), 1, {K, 10, 20, 30}},
-        {"after 0 on empty appends", {}, after_pos(0), 1, {K}},
-        {"after 1 on one node appends", {10}, after_pos(1), 1, {10, K}},
-        {"after count + 1", abc, after_pos(4), 0, abc},
-        {"after 1 on empty", {}, after_pos(1), 0, {}},
-        {"after INT_MAX", abc, after_pos(INT_MAX), 0, abc},
-        {"after -1", abc, after_pos(-1), 0, abc},
-        {"after INT_MIN", abc, after_pos(INT_MIN), 0, abc},
-        {"after -1 on empty", {}, after_pos(-1), 0, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        List l(c.before);
-        auto [result, output] = harness::capture_result([&] { return c.op(l); });
-        EXPECT_EQ(result, c.result);
-        EXPECT_EQ(output.out, "");
-        EXPECT_EQ(l.values(c.after.size()), c.after);
-    }
+    run_rows(ptrhead_cases::at_begining, at_begining);
+    run_rows(ptrhead_cases::after_n_pos, after_pos);
 }
 
 TEST(PointerToHeadList, RefusedPositionsCreateNoNode) {
@@ -66,32 +69,14 @@ TEST(PointerToHeadList, RefusedPositionsCreateNoNode) {
         SCOPED_TRACE(pos);
         List l(abc);
         harness::AllocFailure watch; // every malloc would fail: none may be tried
-        EXPECT_EQ(insert_after_n_pos(&l.head, pos, K), 0);
+        EXPECT_EQ(insert_after_n_pos(&l.head, pos, ptrhead_cases::inserted), 0);
         EXPECT_EQ(watch.failed(), 0);
     }
 }
 
 TEST(PointerToHeadList, AllocationFailureIsReportedAndChangesNothing) {
-    const std::vector<Case> cases = {
-        {"begining", abc, at_begining(), 0, abc},
-        {"begining of empty", {}, at_begining(), 0, {}},
-        {"after 1", abc, after_pos(1), 0, abc},
-        {"after 0 handed to insert_at_begining", abc, after_pos(0), 0, abc},
-        {"after the count handed to insert_at_end", abc, after_pos(3), 0, abc},
-        {"after 0 on empty handed to insert_at_end", {}, after_pos(0), 0, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        List l(c.before);
-        int result;
-        {
-            harness::AllocFailure fail;
-            result = c.op(l);
-            EXPECT_EQ(fail.failed(), 1);
-        }
-        EXPECT_EQ(result, c.result);
-        EXPECT_EQ(l.values(c.after.size()), c.after);
-    }
+    run_rows_without_memory(ptrhead_cases::at_begining_no_memory, at_begining);
+    run_rows_without_memory(ptrhead_cases::after_n_pos_no_memory, after_pos);
 }
 
 TEST(PointerToHeadList, Companions) {

@@ -1,5 +1,6 @@
 // The caller's side of the tree: search, rotations, insertion and removal
 // around the fix-ups, the walk, the printer.
+#include "cases/rb_cases.h"
 #include "rb_checker.h"
 
 #include <harness/harness.h>
@@ -47,6 +48,28 @@ TEST(Rotate, LiftsTheChildAndMovesTheInnerSubtree) {
     EXPECT_EQ(shape(t.root), "20R(10B(5B,15B),30B)");
     t.root = rotate_right(t.root);
     EXPECT_EQ(shape(t.root), "10B(5B,20R(15B,30B))");
+}
+
+// The link of t that holds the node with `key` (the root variable for the root).
+RBNode **link_to(RBNode **root, int key) {
+    RBNode **link = root;
+    while (*link && (*link)->data != key)
+        link = key < (*link)->data ? &(*link)->left : &(*link)->right;
+    return link;
+}
+
+TEST(Rotate, LeftTable) {
+    for (const auto &c : rb_cases::rotate_left_cases) {
+        SCOPED_TRACE(c.name);
+        Tree t(build(c.tree));
+        RBNode **link = link_to(&t.root, c.at);
+        ASSERT_NE(*link, nullptr);
+        RBNode *top = rotate_left(*link);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->data, c.returned);
+        *link = top;
+        EXPECT_EQ(shape(t.root), c.expected);
+    }
 }
 
 TEST(Rotate, MissingChildLeavesSubtreeAlone) {

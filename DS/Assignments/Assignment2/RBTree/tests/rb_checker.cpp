@@ -1,5 +1,7 @@
 #include "rb_checker.h"
 
+#include "cases/rb_notation.h"
+
 #include <harness/harness.h>
 
 #include <cstdlib>
@@ -37,46 +39,6 @@ void collect(const RBNode *n, void *ctx) {
     static_cast<std::vector<int> *>(ctx)->push_back(n->data);
 }
 
-struct Parser {
-    std::string_view text;
-    size_t at = 0;
-    bool failed = false;
-
-    bool eat(char c) {
-        if (at < text.size() && text[at] == c)
-            return ++at, true;
-        return false;
-    }
-
-    bool digit(size_t i) const { return i < text.size() && text[i] >= '0' && text[i] <= '9'; }
-
-    RBNode *node() {
-        // "-" alone is a missing child; "-5" is a key.
-        if (!digit(at + 1) && eat('-'))
-            return nullptr;
-        size_t end = at + (at < text.size() && text[at] == '-');
-        const bool number = digit(end);
-        while (digit(end))
-            ++end;
-        const std::string digits(text.substr(at, end - at));
-        at = end;
-        const bool red = eat('R');
-        if (!number || (!red && !eat('B'))) {
-            failed = true;
-            return nullptr;
-        }
-        RBNode *n = rb_new_node(std::atoi(digits.c_str()));
-        n->color = red ? 1 : 0;
-        if (eat('(')) {
-            n->left = node();
-            failed |= !eat(',');
-            n->right = node();
-            failed |= !eat(')');
-        }
-        return n;
-    }
-};
-
 } // namespace
 
 std::string violations(const RBNode *root) {
@@ -101,25 +63,11 @@ std::string shape(const RBNode *root) {
 }
 
 RBNode *build(std::string_view text) {
-    if (text == "(empty)")
-        return nullptr;
-    Parser p{text};
-    RBNode *root = p.node();
-    if (p.failed || p.at != text.size()) {
-        rb_free(root);
-        std::abort(); // a mistyped fixture
-    }
-    return root;
+    return rb_cases::build_tree(text);
 }
 
 RBNode *mirror(RBNode *root) {
-    if (!root)
-        return nullptr;
-    RBNode *left = root->left;
-    root->left = mirror(root->right);
-    root->right = mirror(left);
-    root->data = -root->data;
-    return root;
+    return rb_cases::mirror_tree(root);
 }
 
 std::string mirror_text(std::string_view text) {

@@ -1,5 +1,6 @@
 // The three tree units: BST_insert_node, fix_insert_violations and
 // fix_delete_violations, each case checked as drawn and as its mirror image.
+#include "cases/rb_cases.h"
 #include "rb_checker.h"
 
 #include <gtest/gtest.h>
@@ -78,28 +79,8 @@ TEST(BstInsert, KeepsTheColourTheCallerSet) {
 
 // --- fix_insert_violations ---------------------------------------------------
 
-struct InsertCase {
-    const char *name;
-    std::vector<int> keys; // each linked red, then fixed
-    const char *expected;
-};
-
-const InsertCase insert_cases[] = {
-    {"first node becomes the black root", {10}, "10B"},
-    {"black parent: nothing to do", {10, 5}, "10B(5R,-)"},
-    {"outer child: rotation at the root", {10, 20, 30}, "20B(10R,30R)"},
-    {"inner child: two rotations", {10, 5, 7}, "7B(5R,10R)"},
-    {"red uncle: recolour up to the root", {10, 5, 15, 1}, "10B(5B(1R,-),15B)"},
-    {"outer rotation below the root", {50, 25, 75, 10, 5}, "50B(10B(5R,25R),75B)"},
-    {"inner rotations below the root", {10, 5, 15, 1, 3}, "10B(3B(1R,5R),15B)"},
-    {"recolouring stops at a black parent", {1, 2, 3, 4, 5, 6}, "2B(1B,4R(3B,5B(-,6R)))"},
-    {"recolouring then rotation at the root",
-     {1, 2, 3, 4, 5, 6, 7, 8},
-     "4B(2R(1B,3B),6R(5B,7B(-,8R)))"},
-};
-
 TEST(FixInsert, EveryCaseAndItsMirror) {
-    for (const auto &c : insert_cases) {
+    for (const auto &c : rb_cases::insert_cases) {
         for (bool mirrored : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (mirrored ? " (mirror)" : ""));
             Tree t;
