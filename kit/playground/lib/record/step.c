@@ -21,8 +21,8 @@ static const char *driver_name; /* its title: "playground NAME" */
 static FILE *steps;             /* the steps written so far, comma separated */
 static int step_count;
 
-static char *command;    /* the running command's line */
-static FILE *typed;      /* its typed values, as JSON strings after commas */
+static char *command; /* the running command's line */
+static FILE *typed;   /* its typed values, as JSON strings after commas */
 static char *typed_text;
 static size_t typed_size;
 static FILE *calls; /* its watched calls, likewise */
@@ -76,8 +76,7 @@ static void write_model_delta(FILE *out, const char *before, const char *now, si
     fputs("\"model_delta\":{", out);
     for (int i = 0; i + 1 < new_members.count; i += 2) {
         char name[32];
-        snprintf(name, sizeof name, "%.*s", (int)new_members.length[i],
-                 now + new_members.start[i]);
+        snprintf(name, sizeof name, "%.*s", (int)new_members.length[i], now + new_members.start[i]);
         size_t la = 0, lb = new_members.length[i + 1];
         const char *a = member(&old_members, name, &la), *b = now + new_members.start[i + 1];
         int is_array = 0;
@@ -193,7 +192,8 @@ int kit_record_start(const kit_driver *driver, const char *path) {
         if (steps)
             fclose(steps);
         steps = NULL;
-        fprintf(stderr, "%s: cannot record the session for '%s': no work file\n", driver->name, path);
+        fprintf(stderr, "%s: cannot record the session for '%s': no work file\n", driver->name,
+                path);
         return 0;
     }
     active = 1;
@@ -232,11 +232,15 @@ void kit_record_begin(char **words, int count) {
     kit_capture_keep(1);
 }
 
-void kit_record_command(char **words, int count) {
+void kit_record_command(const char *name, char **args, int count) {
     if (!active)
         return;
+    char *rest = joined(args, count);
     free(command);
-    command = joined(words, count);
+    command = malloc(strlen(name) + (rest ? strlen(rest) : 0) + 2);
+    if (command)
+        sprintf(command, "%s%s%s", name, rest && *rest ? " " : "", rest ? rest : "");
+    free(rest);
 }
 
 void kit_record_typed(const char *line, size_t length) {
