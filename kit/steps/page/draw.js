@@ -283,12 +283,14 @@ var StepDraw = (function () {
             if (relinked)
                 scene.notice(from.x, Y0);
         }
-        drawListRoots(scene, model, marks, place, W, H, Y0, X0);
-        return { width: right + 20, height: Y0 + H + Math.max(below, 34) + 44 };
+        var low = Math.max(below, 20);
+        drawListRoots(scene, model, marks, place, W, H, Y0, X0, low);
+        return { width: right + 20, height: Y0 + H + low + 64 };
     }
 
-    /* head above its node, tail below its node; a null root as "head -> NULL" */
-    function drawListRoots(scene, model, marks, place, W, H, Y0, X0) {
+    /* head above its node, tail below its node (under the arcs, low below
+     * the boxes); a null root as "head -> NULL" */
+    function drawListRoots(scene, model, marks, place, W, H, Y0, X0, low) {
         var roots = model.roots || [];
         for (var i = 0; i < roots.length; i++) {
             var root = roots[i];
@@ -296,12 +298,13 @@ var StepDraw = (function () {
             var top = i === 0;
             var target = root.to === null ? null : place.get(root.to);
             if (!target) {
-                label(scene, "root" + root.name, X0, top ? 20 : Y0 + H + 56,
-                      root.name + " -> NULL", "root");
+                label(scene, "root" + root.name, X0, top ? 20 : Y0 + H + low + 40,
+                      root.name + " -> NULL", "root start");
                 continue;
             }
             var cx = target.x + W / 2;
-            var ly = top ? 14 : Y0 + H + 62, y1 = top ? 20 : Y0 + H + 48, y2 = top ? Y0 - 2 : Y0 + H + 2;
+            var ly = top ? 14 : Y0 + H + low + 40, y1 = top ? 20 : Y0 + H + low + 26,
+                y2 = top ? Y0 - 2 : Y0 + H + 2;
             label(scene, "root" + root.name, cx, ly, root.name, "root");
             arrow(scene, "lroot" + root.name, "M" + cx + "," + y1 + " L" + cx + "," + y2,
                   { relinked: moved, data: { root: root.name } });
