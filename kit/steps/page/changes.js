@@ -21,12 +21,16 @@ var StepChanges = (function () {
     function maps(model) {
         var m = made.get(model);
         if (!m) {
-            m = { nodes: new Map(), links: new Map() };
+            m = { nodes: new Map(), links: new Map() }; /* links: from id -> {name: to} */
             var nodes = model.nodes || [], links = model.links || [];
             for (var i = 0; i < nodes.length; i++)
                 m.nodes.set(nodes[i].id, nodes[i]);
-            for (var l = 0; l < links.length; l++)
-                m.links.set(links[l].from + "-" + links[l].name, links[l].to);
+            for (var l = 0; l < links.length; l++) {
+                var out = m.links.get(links[l].from);
+                if (!out)
+                    m.links.set(links[l].from, out = {});
+                out[links[l].name] = links[l].to;
+            }
             made.set(model, m);
         }
         return m;
@@ -83,9 +87,10 @@ var StepChanges = (function () {
         var oldLinks = linkTargets(before);
         var links = model.links || [];
         for (var l = 0; l < links.length; l++) {
-            var key = links[l].from + "-" + links[l].name;
-            if (oldLinks.has(key) && oldLinks.get(key) !== links[l].to)
-                marks.links.add(key);
+            var out = oldLinks.get(links[l].from);
+            var name = links[l].name;
+            if (out && name in out && out[name] !== links[l].to)
+                marks.links.add(links[l].from + "-" + name);
         }
         var oldRoots = rootTargets(before);
         var roots = model.roots || [];

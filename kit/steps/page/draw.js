@@ -283,12 +283,14 @@ var StepDraw = (function () {
             if (relinked)
                 scene.notice(from.x, Y0);
         }
-        drawListRoots(scene, model, marks, place, W, H, Y0, X0);
-        return { width: right + 20, height: Y0 + H + Math.max(below, 34) + 44 };
+        var low = Math.max(below, 20);
+        drawListRoots(scene, model, marks, place, W, H, Y0, X0, low);
+        return { width: right + 20, height: Y0 + H + low + 64 };
     }
 
-    /* head above its node, tail below its node; a null root as "head -> NULL" */
-    function drawListRoots(scene, model, marks, place, W, H, Y0, X0) {
+    /* head above its node, tail below its node (under the arcs, low below
+     * the boxes); a null root as "head -> NULL" */
+    function drawListRoots(scene, model, marks, place, W, H, Y0, X0, low) {
         var roots = model.roots || [];
         for (var i = 0; i < roots.length; i++) {
             var root = roots[i];
@@ -296,12 +298,13 @@ var StepDraw = (function () {
             var top = i === 0;
             var target = root.to === null ? null : place.get(root.to);
             if (!target) {
-                label(scene, "root" + root.name, X0, top ? 20 : Y0 + H + 56,
-                      root.name + " -> NULL", "root");
+                label(scene, "root" + root.name, X0, top ? 20 : Y0 + H + low + 40,
+                      root.name + " -> NULL", "root start");
                 continue;
             }
             var cx = target.x + W / 2;
-            var ly = top ? 14 : Y0 + H + 62, y1 = top ? 20 : Y0 + H + 48, y2 = top ? Y0 - 2 : Y0 + H + 2;
+            var ly = top ? 14 : Y0 + H + low + 40, y1 = top ? 20 : Y0 + H + low + 26,
+                y2 = top ? Y0 - 2 : Y0 + H + 2;
             label(scene, "root" + root.name, cx, ly, root.name, "root");
             arrow(scene, "lroot" + root.name, "M" + cx + "," + y1 + " L" + cx + "," + y2,
                   { relinked: moved, data: { root: root.name } });
@@ -314,11 +317,19 @@ var StepDraw = (function () {
         var nodes = model.nodes || [];
         var byId = new Map();
         nodes.forEach(function (n) { byId.set(n.id, n); });
-        var kids = new Map();
+        var kids = new Map(); /* id -> {left, right} */
         (model.links || []).forEach(function (l) {
-            if (l.to !== null)
-                kids.set(l.from + "-" + l.name, l.to);
+            if (l.to === null)
+                return;
+            var k = kids.get(l.from);
+            if (!k)
+                kids.set(l.from, k = {});
+            k[l.name] = l.to;
         });
+        function child(id, side) {
+            var k = kids.get(id);
+            return k && k[side] !== undefined ? k[side] : null;
+        }
         var rootId = null;
         (model.roots || []).forEach(function (r) { if (r.name === "root") rootId = r.to; });
         var order = [], depthOf = new Map(), seen = new Set();
@@ -330,7 +341,7 @@ var StepDraw = (function () {
                 seen.add(id);
                 depthOf.set(id, depth);
                 stack.push(id);
-                id = kids.has(id + "-left") ? kids.get(id + "-left") : null;
+                id = child(id, "left");
                 depth++;
             }
             if (!stack.length)
@@ -338,7 +349,7 @@ var StepDraw = (function () {
             var top = stack.pop();
             order.push(top);
             depth = depthOf.get(top) + 1;
-            id = kids.has(top + "-right") ? kids.get(top + "-right") : null;
+            id = child(top, "right");
         }
         nodes.forEach(function (n) { /* nodes the walk did not reach */
             if (!seen.has(n.id)) {
@@ -369,7 +380,7 @@ var StepDraw = (function () {
                 scene.notice(a.x, a.y);
                 return;
             }
-            if (!a || !b)
+            if (!a || !b || !scene.shows(a.x, a.y, b.x + D, b.y + D))
                 return;
             arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (b.x + D / 2) +
                   "," + b.y, { relinked: relinked, data: { link: key },
@@ -379,6 +390,9 @@ var StepDraw = (function () {
         });
         nodes.forEach(function (n) {
             var p = place.get(n.id);
+            var mark = marks.nodes.get(n.id) || "";
+            if (!mark && !scene.shows(p.x - 8, p.y - 8, p.x + D + 8, p.y + D + 8))
+                return;
             var colour = n.color === 1 ? "red" : n.color === 0 ? "black" : "unknown";
             box(scene, "n" + n.id, p.x, p.y, D, D, n.value,
                 { round: true, cls: "tree " + colour, textCls: "on-" + colour,

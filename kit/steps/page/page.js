@@ -101,7 +101,7 @@
     function redrawOnScroll(block) {
         if (block.pending || !block.last)
             return;
-        if (block.drawnAt !== null && Math.abs(block.scroller.scrollLeft - block.drawnAt) < 1) {
+        if (block.drawnAt !== null) { /* the page's own scrolling, drawn already */
             block.drawnAt = null;
             return;
         }

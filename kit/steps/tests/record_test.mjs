@@ -107,14 +107,13 @@ for (const name of built) {
               data.end === null, `${label}: the run's header`);
         check(run.steps[0].command === "" && run.steps[0].output === "", `${label}: step 0 before any command`);
         const last = run.count - 1;
-        if (run.steps[last].command !== "model")
-            continue; /* the script ended the session inside a dialogue: draw and model were read as values */
+        if (run.steps[last].command !== "model" || run.steps[last - 1].command !== "draw")
+            continue; /* the script ended inside a dialogue: draw and model were read as its values */
         const views = run.views(last);
         const printed = run.steps[last].output;
         check(JSON.stringify(views[0].model) === JSON.stringify(JSON.parse(printed)),
               `${label}: the last step's model is what model printed`, `${JSON.stringify(views[0].model)}\n${printed}`);
-        check(run.steps[last - 1].command === "draw" &&
-              StepData.text(run.views(last - 1)[0]) + "\n" === run.steps[last - 1].output,
+        check(StepData.text(run.views(last - 1)[0]) + "\n" === run.steps[last - 1].output,
               `${label}: the text picture is what draw printed`,
               `${StepData.text(run.views(last - 1)[0])}\n---\n${run.steps[last - 1].output}`);
         const commands = script.split(/\r?\n/).filter((l) => l.trim() && !l.trim().startsWith("#"));
@@ -160,8 +159,8 @@ for (const name of built.filter((n) => ["sll", "rbtree", "queue", "bits"].includ
     const script = {
         sll: "insert_end\n1\ninsert_end\n5\nbogus\ninsert_end 7\ndelete_n_pos 9\ninsert_begin\n0\n",
         rbtree: "insert 20\ninsert 10\nremove 99\nfix_insert_violations 7\ninsert 30\nrotate_left 30\n",
-        queue: "enqueue 5\ndequeue\ndequeue\nenqueue x\n",
-        bits: "set 0xF0\ninvert 7 4\nset\n",
+        queue: "enqueue 5\ndequeue\nfrobnicate\ndequeue\nenqueue x\n",
+        bits: "set 0xF0\ninvert 7 4\nset\nbogus\n",
     }[name];
     const a = path.join(work, `${name}-a.html`), b = path.join(work, `${name}-b.html`);
     const first = play(name, script, ["--html", a]);

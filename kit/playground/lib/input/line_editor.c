@@ -52,6 +52,9 @@ void kit_editor_start(const kit_driver *driver) {
     editing = driver;
     rl_readline_name = "playground";
     rl_attempted_completion_function = complete_line;
+    /* the terminal itself: a recorded session later puts a stream of its
+     * own in stdin's place (kit_watch_script_input) */
+    rl_instream = stdin;
 }
 
 int kit_editor_read(const char *prompt, char *line) {

@@ -14,11 +14,11 @@
  * step keeps them, into the step's output. The work file is emptied by
  * each pass, so a long session never makes it grow.
  */
-static int real_out = -1;      /* the real standard output */
-static int work = -1;          /* the work file, also on descriptor 1 */
-static FILE *terminal;         /* real_out as a stream, for the line editor */
-static int keeping;            /* the running step keeps what is printed */
-static char *output;           /* the running step's output */
+static int real_out = -1; /* the real standard output */
+static int work = -1;     /* the work file, also on descriptor 1 */
+static FILE *terminal;    /* real_out as a stream, for the line editor */
+static int keeping;       /* the running step keeps what is printed */
+static char *output;      /* the running step's output */
 static size_t output_length, output_room;
 
 int kit_capture_start(void) {

@@ -48,8 +48,10 @@ FILE *kit_record_terminal(void);
 
 /* A command begins: words are its line, already echoed. */
 void kit_record_begin(char **words, int count);
-/* The command line once more, after its arguments were asked for. */
-void kit_record_command(char **words, int count);
+/* The structure command being run, by its name (a menu number typed on a
+ * terminal is recorded as the name it stands for), with its arguments
+ * (those the playground asked for included). */
+void kit_record_command(const char *name, char **args, int count);
 /* A line the operation read at its own prompt (without its line break). */
 void kit_record_typed(const char *line, size_t length);
 /* A watched call the command made (kit_trace_enter's name). */

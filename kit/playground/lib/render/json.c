@@ -5,8 +5,8 @@
 
 void kit_json_text(FILE *out, const char *text, size_t length) {
     fputc('"', out);
-    for (const unsigned char *c = (const unsigned char *)text; c < (const unsigned char *)text + length;
-         c++) {
+    for (const unsigned char *c = (const unsigned char *)text;
+         c < (const unsigned char *)text + length; c++) {
         if (*c == '"' || *c == '\\')
             fprintf(out, "\\%c", *c);
         else if (*c < 0x20)

@@ -13,7 +13,7 @@ int kit_run_command(const kit_driver *driver, const kit_command *cmd, char **wor
     if (on_terminal && count == 1 && cmd->args[0] &&
         !kit_prompt_arguments(cmd, words, &count, answers))
         return 0;
-    kit_record_command(words, count);
+    kit_record_command(cmd->name, words + 1, count - 1);
     if (!kit_parse_args(cmd, words + 1, count - 1, values, message, (int)sizeof message)) {
         kit_running = NULL;
         kit_refuse(message);
