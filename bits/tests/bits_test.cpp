@@ -2,8 +2,8 @@
 // bit-by-bit models written here for the field and single-bit operations.
 #include <bitops.h>
 
-#include "bit_swap_two_nums_cases.h"
-#include "setbits_cases.h"
+#include "cases/bit_swap_two_nums_cases.h"
+#include "cases/setbits_cases.h"
 
 #include <gtest/gtest.h>
 #include <harness/harness.h>

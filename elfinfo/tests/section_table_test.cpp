@@ -1,7 +1,7 @@
-// The table of section-table fields (tests/section_table_cases.h) against
+// The table of section-table fields (tests/cases/section_table_cases.h) against
 // two readers of the same bytes: readelf, and this viewer's own "-h" for the
 // 32-bit little-endian headers it reads as they are.
-#include "section_table_cases.h"
+#include "cases/section_table_cases.h"
 
 #include <harness/harness.h>
 

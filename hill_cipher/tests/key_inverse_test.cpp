@@ -1,10 +1,10 @@
 // The table of keys and their inverses modulo 26
-// (tests/key_inverse_mod26_cases.h): each inverse checked by multiplication,
+// (tests/cases/key_inverse_mod26_cases.h): each inverse checked by multiplication,
 // each refusal by the determinant's common factor with 26, and the lesson of
 // the table run through the program: encrypting the cipher with the inverse
 // key gives the letters back, where the program's own real-valued inverse
 // does not for the textbook key.
-#include "key_inverse_mod26_cases.h"
+#include "cases/key_inverse_mod26_cases.h"
 
 #include <harness/harness.h>
 

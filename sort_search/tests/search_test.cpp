@@ -1,7 +1,7 @@
 // Printing and searching.
 #include <sortsearch.h>
 
-#include "search_cases.h"
+#include "cases/search_cases.h"
 
 #include <harness/harness.h>
 

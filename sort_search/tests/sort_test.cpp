@@ -2,7 +2,7 @@
 // standard library.
 #include <sortsearch.h>
 
-#include "merge_cases.h"
+#include "cases/merge_cases.h"
 
 #include <harness/harness.h>
 

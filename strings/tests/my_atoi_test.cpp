@@ -1,6 +1,6 @@
 #include <my_atoi.h>
 
-#include "my_atoi_cases.h"
+#include "cases/my_atoi_cases.h"
 
 #include <gtest/gtest.h>
 #include <harness/harness.h>

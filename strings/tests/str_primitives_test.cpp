@@ -1,7 +1,7 @@
 // The in-place string primitives: str_squeeze, snappend, rem_sstr, chr_add_instr.
 #include "str_primitives.h"
 
-#include "str_squeeze_cases.h"
+#include "cases/str_squeeze_cases.h"
 
 #include <gtest/gtest.h>
 
