@@ -13,20 +13,20 @@ struct bit_swap_two_nums_case {
 };
 
 static const struct bit_swap_two_nums_case bit_swap_two_nums_cases[] = {
-    {"DifferentBits", "bit 0 of 0x1 with bit 0 of 0x0 (different bits)", 0x1u, 0x0u, 0, 0,
+    {"DifferentBits", "different bits change places", 0x1u, 0x0u, 0, 0,
      "Number 1 after swapping = 0\nNumber 0 after swapping = 1\n"},
-    {"EqualBits", "bit 0 of 0x1 with bit 0 of 0x1 (equal bits: nothing changes)", 0x1u, 0x1u, 0, 0,
+    {"EqualBits", "equal bits: nothing changes", 0x1u, 0x1u, 0, 0,
      "Number 1 after swapping = 1\nNumber 1 after swapping = 1\n"},
-    {"TopAndBottom", "bit 31 of 0x80000000 with bit 0 of 0xfffffffe", 0x80000000u, 0xfffffffeu, 31,
-     0, "Number 80000000 after swapping = 0\nNumber fffffffe after swapping = ffffffff\n"},
-    {"LowerCaseHex", "bit 4 of 0xabcdef with bit 9 of 0x0: hex in lower case, no 0x", 0xABCDEFu,
-     0x0u, 4, 9, "Number abcdef after swapping = abcdef\nNumber 0 after swapping = 0\n"},
-    {"BitsAtDifferentPositions", "bit 0 of 0xfe with bit 4 of 0x10", 0xFEu, 0x10u, 0, 4,
+    {"TopAndBottom", "bit 31 of one word with bit 0 of the other", 0x80000000u, 0xfffffffeu, 31, 0,
+     "Number 80000000 after swapping = 0\nNumber fffffffe after swapping = ffffffff\n"},
+    {"LowerCaseHex", "hex in lower case, no 0x", 0xABCDEFu, 0x0u, 4, 9,
+     "Number abcdef after swapping = abcdef\nNumber 0 after swapping = 0\n"},
+    {"BitsAtDifferentPositions", "bits at different positions", 0xFEu, 0x10u, 0, 4,
      "Number fe after swapping = ff\nNumber 10 after swapping = 0\n"},
-    {"PositionOutsideTheWord", "bit 0 of 0x1 with bit 32 of 0x0 (no bit 32: nothing changes)", 0x1u,
-     0x0u, 0, 32, "Number 1 after swapping = 1\nNumber 0 after swapping = 0\n"},
-    {"NegativePosition", "bit -1 of 0x0 with bit 3 of 0xff (no bit -1: nothing changes)", 0x0u,
-     0xFFu, -1, 3, "Number 0 after swapping = 0\nNumber ff after swapping = ff\n"},
+    {"PositionOutsideTheWord", "no bit 32: nothing changes", 0x1u, 0x0u, 0, 32,
+     "Number 1 after swapping = 1\nNumber 0 after swapping = 0\n"},
+    {"NegativePosition", "no bit -1: nothing changes", 0x0u, 0xFFu, -1, 3,
+     "Number 0 after swapping = 0\nNumber ff after swapping = ff\n"},
 };
 
 #endif // BITS_BIT_SWAP_TWO_NUMS_CASES_H

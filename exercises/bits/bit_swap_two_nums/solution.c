@@ -1,5 +1,8 @@
-/* bits/bit_swap_two_nums: exchange bit i of a with bit j of b and print
- * both words before and after. The task is in README.md. */
+/* bits/bit_swap_two_nums: write bit_swap_two_nums here, then grade it:
+ *
+ *     dist/bin/grade bits/bit_swap_two_nums solution.c
+ *
+ * README.md beside this file says what bit_swap_two_nums must do. */
 #include <bits/bitops.h>
 
 void bit_swap_two_nums(unsigned a, unsigned b, int i, int j) {

@@ -1,5 +1,8 @@
-/* bits/setbits: put the low n bits of y into the n-bit field of x whose
- * highest bit is p. The task is in README.md. */
+/* bits/setbits: write setbits here, then grade it:
+ *
+ *     dist/bin/grade bits/setbits solution.c
+ *
+ * README.md beside this file says what setbits must do. */
 #include <bits/bitops.h>
 
 unsigned setbits(unsigned x, int p, int n, unsigned y) {

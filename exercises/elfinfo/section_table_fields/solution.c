@@ -1,6 +1,8 @@
-/* elfinfo/section_table_fields: read the four fields that locate the
- * section header table from an ELF file header's bytes. The task is in
- * README.md. */
+/* elfinfo/section_table_fields: write section_table_fields here, then grade it:
+ *
+ *     dist/bin/grade elfinfo/section_table_fields solution.c
+ *
+ * README.md beside this file says what section_table_fields must do. */
 #include "section_table_fields.h"
 
 int section_table_fields(const unsigned char *bytes, size_t size, struct section_table *out) {

@@ -1,5 +1,8 @@
-/* hill_cipher/key_inverse_mod26: the key that undoes a Hill cipher key,
- * modulo 26. The task is in README.md. */
+/* hill_cipher/key_inverse_mod26: write key_inverse_mod26 here, then grade it:
+ *
+ *     dist/bin/grade hill_cipher/key_inverse_mod26 solution.c
+ *
+ * README.md beside this file says what key_inverse_mod26 must do. */
 #include "key_inverse_mod26.h"
 
 int key_inverse_mod26(const int key[3][3], int inverse[3][3]) {

@@ -1,5 +1,8 @@
-/* sort/binary_search: find key in the sorted range arr[low..high] by
- * halving it. The task is in README.md. */
+/* sort/binary_search: write binary_search here, then grade it:
+ *
+ *     dist/bin/grade sort/binary_search solution.c
+ *
+ * README.md beside this file says what binary_search must do. */
 #include <sort_search/sortsearch.h>
 
 int binary_search(const int *arr, int low, int high, int key) {

@@ -1,5 +1,8 @@
-/* sort/merge: merge the sorted runs arr[low..mid] and arr[mid+1..high] into
- * one sorted run in their place. The task is in README.md. */
+/* sort/merge: write merge here, then grade it:
+ *
+ *     dist/bin/grade sort/merge solution.c
+ *
+ * README.md beside this file says what merge must do. */
 #include <sort_search/sortsearch.h>
 
 void merge(int *arr, int low, int mid, int high) {

@@ -1,5 +1,8 @@
-/* strings/my_atoi: the value of one typed line, or -1 for anything that is
- * not a number in the 32-bit range. The task is in README.md. */
+/* strings/my_atoi: write my_atoi here, then grade it:
+ *
+ *     dist/bin/grade strings/my_atoi solution.c
+ *
+ * README.md beside this file says what my_atoi must do. */
 #include <strings/my_atoi.h>
 
 int my_atoi(const char *text) {

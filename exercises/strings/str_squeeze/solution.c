@@ -1,5 +1,8 @@
-/* strings/str_squeeze: reduce every run of equal neighbouring characters of
- * a string to one character, in place. The task is in README.md. */
+/* strings/str_squeeze: write str_squeeze here, then grade it:
+ *
+ *     dist/bin/grade strings/str_squeeze solution.c
+ *
+ * README.md beside this file says what str_squeeze must do. */
 #include <stddef.h>
 #include <strings/str_primitives.h>
 

@@ -12,18 +12,17 @@ struct str_squeeze_case {
 };
 
 static const struct str_squeeze_case str_squeeze_cases[] = {
-    {"run_at_start", "\"aaab\" becomes \"ab\"", "aaab", "ab"},
-    {"three_runs", "\"aabbcc\" becomes \"abc\"", "aabbcc", "abc"},
-    {"two_blanks", "two blanks between words become one", "two  words", "two words"},
-    {"run_at_end", "\"abccc\" becomes \"abc\"", "abccc", "abc"},
-    {"whole_string_one_run", "\"zzzz\" becomes \"z\"", "zzzz", "z"},
-    {"runs_of_three_apart", "\"aaabbbcddd\" becomes \"abcd\"", "aaabbbcddd", "abcd"},
-    {"alternating", "\"abab\" stays (no two equal neighbours)", "abab", "abab"},
-    {"case_differs", "\"aA\" stays (upper and lower case differ)", "aA", "aA"},
-    {"single", "\"a\" stays", "a", "a"},
-    {"empty", "the empty string stays empty", "", ""},
-    {"high_bytes", "bytes above 127: \"\\xff\\xff\\xfe\" becomes \"\\xff\\xfe\"", "\xff\xff\xfe",
-     "\xff\xfe"},
+    {"run_at_start", "a run at the start", "aaab", "ab"},
+    {"three_runs", "three runs", "aabbcc", "abc"},
+    {"two_blanks", "two blanks become one", "two  words", "two words"},
+    {"run_at_end", "a run at the end", "abccc", "abc"},
+    {"whole_string_one_run", "the whole string one run", "zzzz", "z"},
+    {"runs_of_three_apart", "runs of three apart", "aaabbbcddd", "abcd"},
+    {"alternating", "no two equal neighbours", "abab", "abab"},
+    {"case_differs", "upper and lower case differ", "aA", "aA"},
+    {"single", "one character", "a", "a"},
+    {"empty", "the empty string", "", ""},
+    {"high_bytes", "bytes above 127", "\xff\xff\xfe", "\xff\xfe"},
 };
 
 // The whole 12-byte buffer after str_squeeze of a string written into a
@@ -41,13 +40,10 @@ struct str_squeeze_buffer_case {
 };
 
 static const struct str_squeeze_buffer_case str_squeeze_buffer_cases[] = {
-    {"run_at_start", "buffer of \"aaab\": \"ab\" and two zeros, the rest untouched", "aaab",
-     "ab\0\0\0#######"},
-    {"runs_apart", "buffer of \"aabccd\": \"abcd\" and two zeros, the rest untouched", "aabccd",
-     "abcd\0\0\0#####"},
-    {"nothing_to_squeeze", "buffer of \"abc\": unchanged, nothing after it written", "abc",
-     "abc\0########"},
-    {"empty", "buffer of \"\": nothing written", "", "\0###########"},
+    {"run_at_start", "the two places given up become zeros", "aaab", "ab\0\0\0#######"},
+    {"runs_apart", "runs apart: two places given up become zeros", "aabccd", "abcd\0\0\0#####"},
+    {"nothing_to_squeeze", "nothing to squeeze: nothing written", "abc", "abc\0########"},
+    {"empty", "the empty string: nothing written", "", "\0###########"},
 };
 
 #endif // STRINGS_STR_SQUEEZE_CASES_H
