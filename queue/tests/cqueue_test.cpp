@@ -1,4 +1,5 @@
 // libcqueue through the life of a queue: empty, full, wrapped, drained.
+#include "cases/queue_states.h"
 #include "cqueue_fixture.h"
 
 #include <gtest/gtest.h>
@@ -126,24 +127,8 @@ TEST(CQueue, WrapsPastTheLastSlot) {
 }
 
 // size and isFull straight from the indexes, wrapped or not.
-struct IndexCase {
-    const char *name;
-    int front_index, rear_index;
-    int size, full;
-};
-
-// Test names carry the case name; print only that.
-void PrintTo(const IndexCase &c, std::ostream *os) {
-    *os << c.name;
-}
-
-const IndexCase index_cases[] = {
-    {"Empty", -1, -1, 0, 0},          {"OneAtSlot0", 0, 0, 1, 0},
-    {"OneAtSlot9", 9, 9, 1, 0},       {"NineFromSlot0", 0, 8, 9, 0},
-    {"FullFromSlot0", 0, 9, 10, 1},   {"WrappedNine", 3, 1, 9, 0},
-    {"FullWrapped", 5, 4, 10, 1},     {"FullWrappedAt9", 9, 8, 10, 1},
-    {"TwoAcrossTheSeam", 9, 0, 2, 0}, {"FullFromSlot1", 1, 0, 10, 1},
-};
+using cqueue_cases::index_cases;
+using cqueue_cases::IndexCase;
 
 class CQueueIndexes : public testing::TestWithParam<IndexCase> {};
 

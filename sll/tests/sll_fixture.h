@@ -12,13 +12,18 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
+#include "cases/sll_cases.h"
 #include "libsll.h"
 
 namespace sll_fixture {
 
-inline constexpr char prompt[] = "\nEnter The Data:";
-inline constexpr char empty_count[] = "Linked List is empty";
-inline constexpr char malloc_failed[] = "\nMalloc Is failed...";
+using sll_cases::empty_count;
+using sll_cases::head_only;
+using sll_cases::malloc_failed;
+using sll_cases::Op;
+using sll_cases::prompt;
+// One row of an operation table (cases/sll_cases.h).
+using sll_cases::Case;
 
 // A list owned by the test: released node by node when the test ends.
 struct List {
@@ -88,22 +93,6 @@ inline bool is_subsequence(const std::vector<node *> &part, const std::vector<no
     return true;
 }
 
-// One row of an operation table: the list before, the argument, the exact
-// output and the values left. Operations without an argument ignore it.
-using Op = node *(*)(node *, int);
-// An operation that takes only the head, in a table of Op.
-template <node *(*Fn)(node *)> node *head_only(node *head, int) {
-    return Fn(head);
-}
-struct Case {
-    const char *name;
-    Op op;
-    std::vector<int> before;
-    int arg;
-    std::string out;
-    std::vector<int> after;
-};
-
 // Runs one row, typing "9" when asked, and checks its output and the values
 // it leaves; the caller checks the rest.
 inline Call run_row(const Case &c, List &list) {
@@ -113,11 +102,6 @@ inline Call run_row(const Case &c, List &list) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(list.values(), c.after);
     return result;
-}
-
-// Failure messages name the row rather than dump its bytes.
-inline void PrintTo(const Case &c, std::ostream *os) {
-    *os << c.name;
 }
 
 } // namespace sll_fixture

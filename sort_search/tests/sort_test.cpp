@@ -3,6 +3,7 @@
 #include <sortsearch.h>
 
 #include "cases/merge_cases.h"
+#include "cases/partition_cases.h"
 
 #include <harness/harness.h>
 
@@ -159,31 +160,8 @@ TEST(Sorts, SubrangeOnly) {
     EXPECT_EQ(std::vector<int>(arr, arr + 6), (std::vector<int>{5, 6, 9, 7, 8, 4}));
 }
 
-struct PartitionCase {
-    const char *name;
-    std::vector<int> arr;
-    int low, high;
-    std::vector<int> after;
-    int pivot_index;
-};
-
-// Test names and failure messages show the case by its name.
-void PrintTo(const PartitionCase &c, std::ostream *os) {
-    *os << c.name;
-}
-
-const PartitionCase partition_cases[] = {
-    {"three_one_two", {3, 1, 2}, 0, 2, {1, 2, 3}, 1},
-    // Lomuto's exact arrangement: 2 and 1 move forward in order, the pivot
-    // changes places with the first larger element.
-    {"exact_arrangement", {5, 2, 8, 1, 9, 3}, 0, 5, {2, 1, 3, 5, 9, 8}, 2},
-    {"all_equal_returns_high", {4, 4, 4, 4}, 0, 3, {4, 4, 4, 4}, 3},
-    {"sorted_unchanged", {1, 2, 3, 4}, 0, 3, {1, 2, 3, 4}, 3},
-    {"pivot_smallest", {5, 6, 7, 1}, 0, 3, {1, 6, 7, 5}, 0},
-    {"subrange", {9, 3, 1, 2, 0}, 1, 3, {9, 1, 2, 3, 0}, 2},
-    {"single_element", {7, 3}, 1, 1, {7, 3}, 1},
-    {"empty_range_untouched", {7, 3}, 1, 0, {7, 3}, 1},
-};
+using sortsearch_cases::partition_cases;
+using sortsearch_cases::PartitionCase;
 
 class Partition : public ::testing::TestWithParam<PartitionCase> {};
 

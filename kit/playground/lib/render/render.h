@@ -16,6 +16,11 @@ extern "C" {
 
 /* --- pictures ------------------------------------------------------------- */
 
+/* How the pictures are drawn; a driver's kit_main sets them from its
+ * options, every other program leaves them 0. */
+extern int kit_addresses; /* --addresses: list pictures show node addresses */
+extern int kit_color;     /* colour: terminal output and no --no-color */
+
 /* The picture of the model, every line ended by a line break; problems on
  * the lines below it (a queue or stack whose indexes are broken: instead). */
 void kit_draw(FILE *out, const kit_model *m);

@@ -6,8 +6,6 @@
 #include "session/session_private.h"
 
 int kit_tracing = 0;
-int kit_addresses = 0;
-int kit_color = 0;
 
 /* Reads and runs commands until quit or end of input, then releases the
  * structure. On a terminal: the menu, a prompt, numbers for commands and

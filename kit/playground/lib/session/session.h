@@ -49,9 +49,8 @@ typedef struct kit_driver {
 } kit_driver;
 
 /* Options every driver accepts; set by kit_main before the first command. */
-extern int kit_tracing;   /* trace on|off */
-extern int kit_addresses; /* --addresses: list pictures show node addresses */
-extern int kit_color;     /* colour: terminal output and no --no-color */
+extern int kit_tracing; /* trace on|off */
+/* kit_addresses and kit_color, which the pictures read: render/render.h. */
 
 /* The structure as the driver describes it now (the session's model). */
 const kit_model *kit_describe(const kit_driver *driver);

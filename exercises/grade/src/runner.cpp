@@ -1,0 +1,258 @@
+// The case runner: the program the grader links from the learner's file, an
+// exercise's cases and this engine. It lists the cases, or runs each in a
+// child process of its own under a time limit, a memory limit and a
+// file-size limit, and writes one line of JSON per case to the results
+// file, in the order of the cases; the grader (grade.py) reads that file
+// and says what failed.
+//
+//   runner --list --seed S
+//   runner --run --seed S --results FILE --work DIR
+//          [--timeout MS] [--memory MB] [--fsize BYTES] [--only I,J,...]
+//
+// The memory limit is not RLIMIT_AS: AddressSanitizer reserves terabytes
+// of address space for its shadow memory when the process starts, so an
+// address-space limit stops every run. The parent instead reads the
+// child's resident set (/proc/PID/statm) while it waits and ends a child
+// that grows past the limit.
+#include "grade/case.h"
+#include "grade/text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The sanitizers' count of heap bytes in use (every runner is linked with
+// AddressSanitizer; gcc ships no header declaring it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
+
+namespace {
+
+struct Options {
+    bool list = false, run = false;
+    unsigned seed = 0;
+    std::string results, work;
+    long timeout_ms = 2000;
+    long memory_mb = 512;
+    long fsize = 1 << 20;
+    std::string only; // the indexes to run, "," before and after each; empty: all
+};
+
+[[noreturn]] void usage() {
+    std::fprintf(stderr, "usage: runner --list --seed S\n"
+                         "       runner --run --seed S --results FILE --work DIR [--timeout MS]"
+                         " [--memory MB] [--fsize BYTES] [--only I,J,...]\n");
+    std::exit(2);
+}
+
+Options parse(int argc, char **argv) {
+    Options o;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char * {
+            if (i + 1 >= argc)
+                usage();
+            return argv[++i];
+        };
+        if (a == "--list")
+            o.list = true;
+        else if (a == "--run")
+            o.run = true;
+        else if (a == "--seed")
+            o.seed = static_cast<unsigned>(std::strtoul(next(), nullptr, 10));
+        else if (a == "--results")
+            o.results = next();
+        else if (a == "--work")
+            o.work = next();
+        else if (a == "--timeout")
+            o.timeout_ms = std::strtol(next(), nullptr, 10);
+        else if (a == "--memory")
+            o.memory_mb = std::strtol(next(), nullptr, 10);
+        else if (a == "--fsize")
+            o.fsize = std::strtol(next(), nullptr, 10);
+        else if (a == "--only")
+            o.only = "," + std::string(next()) + ",";
+        else
+            usage();
+    }
+    if (o.list == o.run || (o.run && (o.results.empty() || o.work.empty())))
+        usage();
+    return o;
+}
+
+double now() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+std::string read_file(const std::string &path, size_t limit) {
+    std::string text;
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return text;
+    char chunk[4096];
+    size_t got;
+    while (text.size() < limit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        text.append(chunk, got);
+    std::fclose(f);
+    return text;
+}
+
+// Resident set of a process in MB, or 0 when it cannot be read.
+long resident_mb(pid_t pid) {
+    std::string statm = read_file("/proc/" + std::to_string(pid) + "/statm", 256);
+    long size = 0, resident = 0;
+    if (std::sscanf(statm.c_str(), "%ld %ld", &size, &resident) != 2)
+        return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+std::string signal_name(int sig) {
+    const char *abbrev = sigabbrev_np(sig);
+    return abbrev ? std::string("SIG") + abbrev : "signal " + std::to_string(sig);
+}
+
+// In the child: the limits, standard streams to files of the work
+// directory, the case, its verdict; exit() so that the leak check runs.
+[[noreturn]] void run_child(const Options &o, const grade::Case &c, int index) {
+    rlimit fsize{static_cast<rlim_t>(o.fsize), static_cast<rlim_t>(o.fsize)};
+    setrlimit(RLIMIT_FSIZE, &fsize);
+    // A backstop for the parent's clock: CPU seconds a little past the limit.
+    rlim_t cpu = static_cast<rlim_t>(o.timeout_ms / 1000 + 2);
+    rlimit cpu_limit{cpu, cpu + 1};
+    setrlimit(RLIMIT_CPU, &cpu_limit);
+    std::string prefix = o.work + "/case" + std::to_string(index);
+    int devnull = open("/dev/null", O_RDONLY);
+    int out = open((prefix + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open((prefix + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (devnull < 0 || out < 0 || err < 0)
+        _exit(3);
+    dup2(devnull, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    close(devnull);
+    close(out);
+    close(err);
+
+    // The heap in use before the case: when the case gives back all it
+    // took, the leak check at exit (a stop of the whole process and a scan
+    // of its memory, the slowest step of a case) is left out.
+    size_t heap_before = __sanitizer_get_current_allocated_bytes();
+    {
+        grade::Report report;
+        c.body(report);
+        std::string verdict = "{\"failed\":" + std::string(report.failed() ? "true" : "false") +
+                              ",\"message\":" + grade::json_string(report.message()) +
+                              ",\"details\":" + grade::json_string(report.details()) +
+                              ",\"hint\":" + grade::json_string(report.hint()) + "}\n";
+        std::FILE *f = std::fopen((prefix + ".verdict").c_str(), "w");
+        if (!f)
+            _exit(3);
+        std::fputs(verdict.c_str(), f);
+        std::fclose(f);
+    }
+    std::fflush(nullptr);
+    if (__sanitizer_get_current_allocated_bytes() == heap_before)
+        _exit(0);
+    std::exit(0);
+}
+
+// How a child ended, as the results line says it.
+std::string run_case(const Options &o, const grade::Case &c, int index) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("grade runner: fork");
+        std::exit(3);
+    }
+    if (pid == 0)
+        run_child(o, c, index);
+
+    double start = now();
+    long pause_us = 50;
+    int status = 0;
+    std::string end;
+    for (;;) {
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR) {
+            std::perror("grade runner: waitpid");
+            std::exit(3);
+        }
+        if ((now() - start) * 1000 > static_cast<double>(o.timeout_ms)) {
+            end = "timeout";
+        } else if (resident_mb(pid) > o.memory_mb) {
+            end = "memory";
+        }
+        if (!end.empty()) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        usleep(static_cast<useconds_t>(pause_us));
+        if (pause_us < 5000)
+            pause_us *= 2;
+    }
+
+    std::string prefix = o.work + "/case" + std::to_string(index);
+    std::string line = "{\"index\":" + std::to_string(index) + ",\"name\":" + grade::json_string(c.name) +
+                       ",\"random\":" + (c.random ? "true" : "false") +
+                       ",\"stub_may_pass\":" + (c.stub_may_pass ? "true" : "false");
+    if (end.empty()) {
+        if (WIFSIGNALED(status)) {
+            end = "signal";
+            line += ",\"signal\":" + grade::json_string(signal_name(WTERMSIG(status)));
+        } else {
+            end = "exit";
+            line += ",\"exit_status\":" + std::to_string(WEXITSTATUS(status));
+        }
+    }
+    line += ",\"end\":" + grade::json_string(end);
+    line += ",\"seconds\":" + std::to_string(now() - start);
+    std::string verdict = read_file(prefix + ".verdict", 1 << 20);
+    while (!verdict.empty() && verdict.back() == '\n')
+        verdict.pop_back();
+    line += ",\"verdict\":" + (verdict.empty() ? std::string("null") : verdict);
+    line += ",\"stderr\":" + grade::json_string(read_file(prefix + ".err", 64 << 10));
+    line += ",\"stdout\":" + grade::json_string(read_file(prefix + ".out", 64 << 10));
+    return line + "}\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    Options o = parse(argc, argv);
+    grade::Cases cases;
+    grade::exercise_cases(cases, o.seed);
+    const auto &all = cases.all();
+    if (o.list) {
+        for (const grade::Case &c : all)
+            std::printf("%s\n", c.name.c_str());
+        return 0;
+    }
+    std::FILE *results = std::fopen(o.results.c_str(), "w");
+    if (!results) {
+        std::perror(o.results.c_str());
+        return 3;
+    }
+    for (int i = 0; i < static_cast<int>(all.size()); i++) {
+        if (!o.only.empty() && o.only.find("," + std::to_string(i) + ",") == std::string::npos)
+            continue;
+        std::string line = run_case(o, all[static_cast<size_t>(i)], i);
+        std::fputs(line.c_str(), results);
+        std::fflush(results);
+    }
+    std::fclose(results);
+    return 0;
+}

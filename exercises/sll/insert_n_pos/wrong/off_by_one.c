@@ -1,0 +1,36 @@
+/* A wrong insert_n_pos: the new node is linked after the node at position
+ * pos instead of pos - 1, so it lands one place too far.
+ *
+ * Fails: insert at position 2 of a 3-node list [1 2 3]
+ * Fails: insert at position 3 of a 3-node list [1 2 3]
+ */
+#include <stdio.h>
+
+#include <singly_linked_list/libsll.h>
+
+node *insert_n_pos(node *head, int pos)
+{
+    if (pos > node_count(head)) {
+        if (pos != node_count(head) + 1) {
+            printf("\nSorry Your Given position Is Wrong.....\n");
+            return head;
+        }
+    } else if (pos < 1) {
+        printf("\nSorry Your Given position Is Wrong.....\n");
+        return head;
+    }
+    if (pos == node_count(head) + 1)
+        return insert_end(head);
+
+    node *new_node = create_node();
+    if (new_node == NULL)
+        return head;
+    if (pos == 1) {
+        new_node->next = head;
+        return new_node;
+    }
+    node *before = return_pos_node(head, pos);
+    new_node->next = before->next;
+    before->next = new_node;
+    return head;
+}
