@@ -71,7 +71,7 @@ void check(grade::Report &r, const std::string &buffer) {
                    (returned ? std::string("another pointer") : std::string("NULL")) +
                    ", not str itself",
                "return the string it was given");
-    r.output("the buffer's bytes", shown(want), shown(got), hint_for(want, got));
+    r.output("the buffer", shown(want), shown(got), hint_for(want, got));
     r.output("standard output", "", out, "str_squeeze prints nothing");
 }
 
