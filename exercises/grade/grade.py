@@ -241,10 +241,11 @@ def learner_frames(report, source, shown):
 
 def sanitizer_lines(report, source):
     """The lines of a sanitizer report a learner needs: the error, the access,
-    the frames down to the last one in the learner's file (the grader's own
-    frames below it left out) and where the memory is; no shadow bytes."""
+    the frames in the learner's file and those above them (the grader's own
+    below them left out), where the memory lies; no shadow bytes. A report
+    with no frame in the learner's file keeps its first stack's top frames."""
     path = os.path.abspath(source)
-    lines, frames = [], []
+    lines, stacks, frames = [], [], []
     for line in report.splitlines():
         s = line.strip()
         if s.startswith("Shadow bytes around"):
@@ -252,27 +253,35 @@ def sanitizer_lines(report, source):
         if s.startswith("#"):
             frames.append(s)
             continue
-        if frames:  # the end of one stack: keep its frames that matter
-            lines += keep_frames(frames, path)
+        if frames:
+            stacks.append(frames)
+            lines.append(len(stacks) - 1)  # where the stack's frames go
             frames = []
-        if (s.startswith(("ERROR:", "READ of", "WRITE of", "Direct leak",
-                          "Indirect leak", "The signal is caused", "freed by", "previously "
-                          "allocated by", "allocated by"))
+        if (s.startswith(("ERROR:", "READ of", "WRITE of", "Direct leak", "Indirect leak",
+                          "The signal is caused"))
                 or " is located " in s or "runtime error:" in s):
             lines.append(s)
-    lines += keep_frames(frames, path)
-    return "".join(f"    {line}\n" for line in lines)
+    if frames:
+        stacks.append(frames)
+        lines.append(len(stacks) - 1)
+    mine = [learner_part(stack, path) for stack in stacks]
+    if stacks and not any(mine):
+        mine[0] = stacks[0][:3]
+    out = []
+    for line in lines:
+        out += mine[line] if isinstance(line, int) else [line]
+    return "".join(f"    {line}\n" for line in out)
 
 
-def keep_frames(frames, path):
-    """The frames of one stack down to its last frame in the learner's file;
-    the first three when none is."""
+def learner_part(frames, path):
+    """The frames of one stack down to its last frame in the learner's file,
+    or none."""
     last = -1
     for i, frame in enumerate(frames):
         m = FRAME.search(frame)
         if m and os.path.abspath(m.group(2)) == path:
             last = i
-    return frames[:last + 1] if last >= 0 else frames[:3]
+    return frames[:last + 1]
 
 
 RAW_FRAME = re.compile(r"^(\s*#\d+ 0x[0-9a-f]+)\s+\((.+?)\+(0x[0-9a-f]+)\)\s*$")

@@ -13,6 +13,8 @@
 #   json         --json writes Exercism's version 3 results
 #   stubs        every exercise's stub, graded as it is, exits non-zero
 #   enqueue      a correct enqueue passes, one refusing at nine fails
+#   leak         a removal that forgets to free its node is reported
+#   leak_x86_64  memory lost by an i386 solution is found by the x86-64 run
 # Exits 77 (skipped) when DIST is not staged.
 set -uo pipefail
 
@@ -122,6 +124,15 @@ stubs)
 enqueue)
     grade_status 0 queue/enqueue "$here/queue_enqueue/correct.c"
     grade_status 1 queue/enqueue "$here/queue_enqueue/full_at_nine.c"
+    ;;
+leak)
+    grade_status 1 sll/delete_at_middle "$here/../sll/delete_at_middle/wrong/no_free.c"
+    expect_line "memory leak: the node [2] was unlinked but never freed"
+    ;;
+leak_x86_64)
+    grade_status 1 sll/insert_n_pos "$here/sll_insert_n_pos/scratch_leak.c"
+    expect_line "(in the x86-64 run)"
+    grep -q "^  memory leak (.* bytes in 1 blocks)" "$out" || fail "no memory leak reported"
     ;;
 *)
     echo "$name: unknown step $step" >&2

@@ -34,11 +34,13 @@ void check_enqueue(grade::Report &r, const State &s, int value) {
 
     CQueue *q = heap_queue(s);
     int got = enqueue(q, value);
+    std::string hint = full_hint(s);
+    if (hint.empty())
+        hint = s.elements.empty() ? "the first element goes to slot 0, front and rear both 0"
+                                  : "rear moves one slot on, (rear + 1) % 10, then the value "
+                                    "goes into slot rear";
+    check_record(r, *expected, *q, hint);
     r.value("the result of enqueue", stored, got, full_hint(s));
-    check_record(r, *expected, *q,
-                 s.elements.empty() ? "the first element goes to slot 0, front and rear both 0"
-                                    : "rear moves one slot on, (rear + 1) % 10, then the value "
-                                      "goes into slot rear");
     std::free(q);
     std::free(expected);
 }
@@ -70,9 +72,10 @@ void grade::exercise_cases(grade::Cases &cases, unsigned seed) {
                       int got = enqueue(q, 10 * k);
                       std::string call = "enqueue " + std::to_string(10 * k) + " (call " +
                                          std::to_string(k + 1) + ")";
-                      r.value("the result of " + call, stored, got,
-                              full_hint(State{0, std::deque<int>(static_cast<size_t>(k), 0)}));
-                      check_record(r, *expected, *q, "after " + call);
+                      std::string hint =
+                          full_hint(State{0, std::deque<int>(static_cast<size_t>(k), 0)});
+                      check_record(r, *expected, *q, hint.empty() ? "after " + call : hint);
+                      r.value("the result of " + call, stored, got, hint);
                       std::free(expected);
                   }
                   std::free(q);

@@ -1,7 +1,6 @@
 /* A wrong enqueue: rear moves on without wrapping, so after slot 9 it
  * writes past the ten slots, into frontIndex.
  *
- * Fails: enqueue 77 into a queue of 2 elements (front at slot 9, rear at slot 0)
  * Fails: enqueue 77 into a queue of 1 element (front at slot 9, rear at slot 9)
  */
 #include <queue/cqueue.h>
