@@ -34,3 +34,27 @@ grade_exercise(rbtree/rotate_left ABI x86_64 PACKAGE red_black_tree DIFFICULTY 1
 grade_exercise(rbtree/fix_insert_violations ABI x86_64 PACKAGE red_black_tree DIFFICULTY 3
     SUMMARY "restore the red-black rules after an insertion, by recolouring and rotating"
     CASES_LIBS rbtree_cases)
+grade_exercise(sort/merge ABI i386 PACKAGE libsortsearch DIFFICULTY 2
+    SUMMARY "merge two sorted runs lying side by side into one, the step merge sort repeats"
+    CASES_LIBS sortsearch_cases sortsearch)
+grade_exercise(sort/binary_search ABI i386 PACKAGE libsortsearch DIFFICULTY 1
+    SUMMARY "find a key in a sorted range by halving it, the index a midpoint meets first"
+    CASES_LIBS sortsearch_cases sortsearch)
+grade_exercise(bits/setbits ABI i386 PACKAGE libbits DIFFICULTY 1
+    SUMMARY "replace a field of a 32-bit word by the low bits of another, refusing fields outside"
+    CASES_LIBS bits_cases bits)
+grade_exercise(bits/bit_swap_two_nums ABI i386 PACKAGE libbits DIFFICULTY 1
+    SUMMARY "exchange a bit of one word with a bit of another and print both, byte for byte"
+    CASES_LIBS bits_cases bits)
+grade_exercise(strings/my_atoi ABI i386 PACKAGE libstr DIFFICULTY 2
+    SUMMARY "turn one typed line into an int, -1 for anything else, never overflowing"
+    CASES_LIBS strings_cases strings_headers)
+grade_exercise(strings/str_squeeze ABI i386 PACKAGE libstr DIFFICULTY 2
+    SUMMARY "reduce every run of equal neighbouring characters to one, in place"
+    CASES_LIBS strings_cases strings_headers)
+grade_exercise(hill_cipher/key_inverse_mod26 ABI i386 PACKAGE - DIFFICULTY 2
+    SUMMARY "the Hill key that undoes a key modulo 26, where the cipher's real inverse fails"
+    CASES_LIBS hill_cipher_cases FILES key_inverse_mod26.h)
+grade_exercise(elfinfo/section_table_fields ABI i386 PACKAGE - DIFFICULTY 2
+    SUMMARY "read an ELF header's section-table fields from bytes, either class and byte order"
+    CASES_LIBS elfinfo_cases FILES section_table_fields.h)

@@ -2,6 +2,9 @@
 // bit-by-bit models written here for the field and single-bit operations.
 #include <bitops.h>
 
+#include "cases/bit_swap_two_nums_cases.h"
+#include "cases/setbits_cases.h"
+
 #include <gtest/gtest.h>
 #include <harness/harness.h>
 
@@ -11,6 +14,15 @@
 #include <cstdio>
 #include <random>
 #include <vector>
+
+// Test names and failure messages show the case by its name (found by
+// argument-dependent lookup, so beside the row types).
+inline void PrintTo(const setbits_case &c, std::ostream *os) {
+    *os << c.name;
+}
+inline void PrintTo(const bit_swap_two_nums_case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 namespace {
 
@@ -125,13 +137,23 @@ TEST(Bits, DescribedCases) {
     EXPECT_EQ(left_rotate_n_bits(0x12345678, 32), 0x12345678u);
     EXPECT_EQ(left_rotate_n_bits(0x80000000, 1), 0x1u);
     EXPECT_EQ(right_rotate_n_bits(0x1, 4), 0x10000000u);
-    EXPECT_EQ(setbits(0xFF, 3, 4, 0x5), 0xF5u);
     EXPECT_EQ(count_bit_set(0), 0);
     EXPECT_EQ(count_bit_clear(0), 32);
     EXPECT_EQ(count_bit_clear(0xFFFFFFFF), 0);
     EXPECT_EQ(even_bit_toggle(0), 0x55555555u);
     EXPECT_EQ(odd_bit_toggle(0xFFFFFFFF), 0x55555555u);
 }
+
+// --- setbits: the table of cases, described ones and choices alike ---------
+
+class Setbits : public testing::TestWithParam<setbits_case> {};
+
+TEST_P(Setbits, ReplacesTheField) {
+    const setbits_case &c = GetParam();
+    EXPECT_EQ(setbits(c.x, c.p, c.n, c.y), c.result) << c.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Setbits, testing::ValuesIn(setbits_cases), harness::RowName());
 
 // --- Choices for arguments outside the word --------------------------------
 
@@ -143,13 +165,10 @@ TEST(Bits, OutOfRangeChoices) {
     // An empty field changes nothing; the 32-bit field is the whole word.
     EXPECT_EQ(invert(x, 5, 0), x);
     EXPECT_EQ(invert(x, 31, 32), ~x);
-    EXPECT_EQ(setbits(x, 31, 32, 0xCAFEF00D), 0xCAFEF00Du);
     EXPECT_EQ(bit_copy(0xCAFEF00D, x, 32, 31, 31), 0xCAFEF00Du);
     // A field reaching outside the word leaves the word as it is.
     EXPECT_EQ(invert(x, 32, 1), x);
     EXPECT_EQ(invert(x, 2, 4), x);
-    EXPECT_EQ(setbits(x, 31, 33, 0), x);
-    EXPECT_EQ(setbits(x, -1, 1, 1), x);
     EXPECT_EQ(bit_copy(~0u, x, 4, 40, 7), x);
     EXPECT_EQ(bit_copy(~0u, x, 4, 7, 2), x);
     // A bit position outside the word exchanges nothing.
@@ -235,41 +254,16 @@ TEST(Bits, BitSwapMatchesModel) {
 
 // --- The printing operation -------------------------------------------------
 
-struct SwapTwoCase {
-    const char *name;
-    unsigned a, b;
-    int i, j;
-    const char *out;
-};
-
-// Test names carry the case name; print only that.
-void PrintTo(const SwapTwoCase &c, std::ostream *os) {
-    *os << c.name;
-}
-
-const SwapTwoCase swap_two_cases[] = {
-    {"DifferentBits", 0x1, 0x0, 0, 0, "Number 1 after swapping = 0\nNumber 0 after swapping = 1\n"},
-    {"EqualBits", 0x1, 0x1, 0, 0, "Number 1 after swapping = 1\nNumber 1 after swapping = 1\n"},
-    {"TopAndBottom", 0x80000000, 0xfffffffe, 31, 0,
-     "Number 80000000 after swapping = 0\nNumber fffffffe after swapping = ffffffff\n"},
-    {"LowerCaseHex", 0xABCDEF, 0x0, 4, 9,
-     "Number abcdef after swapping = abcdef\nNumber 0 after swapping = 0\n"},
-    {"PositionOutsideTheWord", 0x1, 0x0, 0, 32,
-     "Number 1 after swapping = 1\nNumber 0 after swapping = 0\n"},
-    {"NegativePosition", 0x0, 0xFF, -1, 3,
-     "Number 0 after swapping = 0\nNumber ff after swapping = ff\n"},
-};
-
-class BitSwapTwoNums : public testing::TestWithParam<SwapTwoCase> {};
+class BitSwapTwoNums : public testing::TestWithParam<bit_swap_two_nums_case> {};
 
 TEST_P(BitSwapTwoNums, PrintsBothResults) {
-    const SwapTwoCase &c = GetParam();
+    const bit_swap_two_nums_case &c = GetParam();
     harness::Output got = harness::capture([&] { bit_swap_two_nums(c.a, c.b, c.i, c.j); });
     EXPECT_EQ(got.out, c.out);
     EXPECT_EQ(got.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BitSwapTwoNums, testing::ValuesIn(swap_two_cases),
+INSTANTIATE_TEST_SUITE_P(Cases, BitSwapTwoNums, testing::ValuesIn(bit_swap_two_nums_cases),
                          harness::RowName());
 
 // Both printed results against the model, over every pair of positions.

@@ -170,9 +170,17 @@ def build(layout, exercise, abi, source, work, shown):
     """Compiles source and links the runner for abi; returns its path and the
     compiler's warnings. Raises Refused with the compiler's messages."""
     os.makedirs(work, exist_ok=True)
-    cflags = pkg_config(layout, abi, exercise["package"], "--cflags")
-    libs = replace_in_modules(pkg_config(layout, abi, exercise["package"], "--libs"),
-                              exercise["operation"], work)
+    if exercise["package"] == "-":
+        # An operation the collection does not have: no library to link,
+        # only the ABI's flag.
+        cflags, libs = ["-m32" if abi == "i386" else "-m64"], []
+    else:
+        cflags = pkg_config(layout, abi, exercise["package"], "--cflags")
+        libs = replace_in_modules(pkg_config(layout, abi, exercise["package"], "--libs"),
+                                  exercise["operation"], work)
+    # A header of the exercise's own (staged beside its stub) is found from
+    # wherever the learner's file is.
+    cflags.append("-I" + os.path.join(layout.dist, "exercises", exercise["name"]))
     sanitize = ["-fsanitize=address,undefined", "-fno-sanitize-recover=all"]
     obj = os.path.join(work, "solution.o")
     # A null pointer followed is left to crash (SIGSEGV, with the file and

@@ -1,6 +1,8 @@
 // Printing and searching.
 #include <sortsearch.h>
 
+#include "cases/search_cases.h"
+
 #include <harness/harness.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,15 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Test names and failure messages show the case by its name (found by
+// argument-dependent lookup, so beside the row types).
+inline void PrintTo(const search_case &c, std::ostream *os) {
+    *os << c.name;
+}
+inline void PrintTo(const search_range_case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 namespace {
 
@@ -44,40 +55,12 @@ TEST_P(Display, PrintsLabelAndValues) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Display, ::testing::ValuesIn(display_cases), harness::RowName());
 
-struct SearchCase {
-    const char *name;
-    std::vector<int> arr;
-    int key;
-    int linear; // linear_search over the whole array
-    int binary; // binary_search over [0, n - 1] (arrays sorted)
-};
-
-// Test names and failure messages show the case by its name.
-void PrintTo(const SearchCase &c, std::ostream *os) {
-    *os << c.name;
-}
-
-const SearchCase search_cases[] = {
-    {"repeated_key_midpoint_first", {1, 2, 2, 2, 3}, 2, 1, 2},
-    {"first_element", {1, 2, 2, 2, 3}, 1, 0, 0},
-    {"last_element", {1, 2, 2, 2, 3}, 3, 4, 4},
-    {"below_first", {1, 2, 2, 2, 3}, 0, -1, -1},
-    {"above_last", {1, 2, 2, 2, 3}, 9, -1, -1},
-    {"gap_between", {1, 3, 5, 7}, 4, -1, -1},
-    {"negative_values", {-9, -4, -1, 0, 6}, -4, 1, 1},
-    {"single_hit", {5}, 5, 0, 0},
-    {"single_miss", {5}, 4, -1, -1},
-    {"extremes", {-2147483647 - 1, 0, 2147483647}, 2147483647, 2, 2},
-    {"empty", {}, 1, -1, -1},
-};
-
-class Search : public ::testing::TestWithParam<SearchCase> {};
+class Search : public ::testing::TestWithParam<search_case> {};
 
 TEST_P(Search, FindsIndex) {
-    const SearchCase &c = GetParam();
-    int n = static_cast<int>(c.arr.size());
-    EXPECT_EQ(linear_search(c.arr.data(), n, c.key), c.linear);
-    EXPECT_EQ(binary_search(c.arr.data(), 0, n - 1, c.key), c.binary);
+    const search_case &c = GetParam();
+    EXPECT_EQ(linear_search(c.arr, c.count, c.key), c.linear);
+    EXPECT_EQ(binary_search(c.arr, 0, c.count - 1, c.key), c.binary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Search, ::testing::ValuesIn(search_cases), harness::RowName());
@@ -86,12 +69,6 @@ TEST(LinearSearch, KeyTwiceGivesLowerIndex) {
     const int arr[] = {4, 8, 15, 8, 4};
     EXPECT_EQ(linear_search(arr, 5, 8), 1);
     EXPECT_EQ(linear_search(arr, -3, 4), -1);
-}
-
-TEST(BinarySearch, EmptyRangeReadsNothing) {
-    // A null array would fault on any read.
-    EXPECT_EQ(binary_search(nullptr, 0, -1, 7), -1);
-    EXPECT_EQ(binary_search(nullptr, 5, 2, 7), -1);
 }
 
 TEST(BinarySearch, EveryElementOfSortedArrayAtItsIndex) {
@@ -105,11 +82,16 @@ TEST(BinarySearch, EveryElementOfSortedArrayAtItsIndex) {
         EXPECT_EQ(binary_search(arr.data(), 0, n - 1, arr[i] + 1), -1);
 }
 
-TEST(BinarySearch, SubrangeOnly) {
-    const int arr[] = {1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(binary_search(arr, 2, 4, 1), -1);
-    EXPECT_EQ(binary_search(arr, 2, 4, 6), -1);
-    EXPECT_EQ(binary_search(arr, 2, 4, 4), 3);
+// Only [low, high] is searched; an empty range is given a null array, which
+// would fault on any read.
+class BinarySearchRange : public ::testing::TestWithParam<search_range_case> {};
+
+TEST_P(BinarySearchRange, SearchesOnlyTheRange) {
+    const search_range_case &c = GetParam();
+    EXPECT_EQ(binary_search(c.count ? c.arr : nullptr, c.low, c.high, c.key), c.binary);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, BinarySearchRange, ::testing::ValuesIn(search_range_cases),
+                         harness::RowName());
 
 } // namespace

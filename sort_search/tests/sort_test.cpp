@@ -2,9 +2,10 @@
 // standard library.
 #include <sortsearch.h>
 
-#include <harness/harness.h>
-
+#include "cases/merge_cases.h"
 #include "cases/partition_cases.h"
+
+#include <harness/harness.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,13 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Test names and failure messages show the case by its name (found by
+// argument-dependent lookup, so beside the row type, outside the anonymous
+// namespace).
+inline void PrintTo(const merge_case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 namespace {
 
@@ -182,43 +190,26 @@ TEST(Partition, SplitsRandomRanges) {
     }
 }
 
-struct MergeCase {
-    const char *name;
-    std::vector<int> arr;
-    int low, mid, high;
-    std::vector<int> after;
-};
-
-// Test names and failure messages show the case by its name.
-void PrintTo(const MergeCase &c, std::ostream *os) {
-    *os << c.name;
+std::vector<int> elements(const int *arr, int count) {
+    return std::vector<int>(arr, arr + count);
 }
 
-const MergeCase merge_cases[] = {
-    {"interleaved", {1, 4, 7, 2, 3, 9}, 0, 2, 5, {1, 2, 3, 4, 7, 9}},
-    {"right_first", {5, 6, 1, 2}, 0, 1, 3, {1, 2, 5, 6}},
-    {"left_first", {1, 2, 5, 6}, 0, 1, 3, {1, 2, 5, 6}},
-    {"uneven_runs", {2, 1, 3, 4, 5}, 0, 0, 4, {1, 2, 3, 4, 5}},
-    {"subrange", {9, 4, 8, 0, 3}, 1, 2, 4, {9, 0, 3, 4, 8}},
-    {"empty_left_run", {3, 2, 1}, 1, 0, 2, {3, 2, 1}},
-    {"empty_right_run", {3, 2, 1}, 0, 2, 2, {3, 2, 1}},
-};
-
-class Merge : public ::testing::TestWithParam<MergeCase> {};
+class Merge : public ::testing::TestWithParam<merge_case> {};
 
 TEST_P(Merge, MergesRunsWithOrWithoutScratch) {
-    const MergeCase &c = GetParam();
-    std::vector<int> arr = c.arr;
+    const merge_case &c = GetParam();
+    const std::vector<int> after = elements(c.after, c.count);
+    std::vector<int> arr = elements(c.arr, c.count);
     auto out = harness::capture([&] { merge(arr.data(), c.low, c.mid, c.high); });
-    EXPECT_EQ(arr, c.after);
+    EXPECT_EQ(arr, after);
     EXPECT_EQ(out.out, ""); // only mergesort prints
     // When the heap refuses scratch storage, the in-place path gives the same.
-    arr = c.arr;
+    arr = elements(c.arr, c.count);
     {
         harness::AllocFailure no_heap;
         merge(arr.data(), c.low, c.mid, c.high);
     }
-    EXPECT_EQ(arr, c.after);
+    EXPECT_EQ(arr, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Merge, ::testing::ValuesIn(merge_cases), harness::RowName());

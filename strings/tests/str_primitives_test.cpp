@@ -1,6 +1,8 @@
 // The in-place string primitives: str_squeeze, snappend, rem_sstr, chr_add_instr.
 #include "str_primitives.h"
 
+#include "cases/str_squeeze_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,21 +17,7 @@ template <size_t N> std::string bytes(const char (&buf)[N]) {
 }
 
 TEST(StrSqueeze, ReducesEveryRunToOneCharacter) {
-    struct Case {
-        const char *name, *text, *want;
-    } cases[] = {
-        {"run_at_start", "aaab", "ab"},
-        {"three_runs", "aabbcc", "abc"},
-        {"two_blanks", "two  words", "two words"},
-        {"run_at_end", "abccc", "abc"},
-        {"whole_string_one_run", "zzzz", "z"},
-        {"alternating", "abab", "abab"},
-        {"case_differs", "aA", "aA"},
-        {"single", "a", "a"},
-        {"empty", "", ""},
-        {"high_bytes", "\xff\xff\xfe", "\xff\xfe"},
-    };
-    for (const Case &c : cases) {
+    for (const str_squeeze_case &c : str_squeeze_cases) {
         char buf[32];
         std::strcpy(buf, c.text);
         EXPECT_EQ(str_squeeze(buf), buf) << c.name;
@@ -40,21 +28,12 @@ TEST(StrSqueeze, ReducesEveryRunToOneCharacter) {
 TEST(StrSqueeze, ClearsThePlacesGivenUpAndNothingBeyond) {
     // Moving the tail left once per repeat leaves zeros from the new
     // terminator up to the old one; the bytes after the old one stay.
-    struct Case {
-        const char *name, *text;
-        std::string want; // the first 12 bytes of the buffer
-    } cases[] = {
-        {"run_at_start", "aaab", std::string("ab\0\0\0#######", 12)},
-        {"runs_apart", "aabccd", std::string("abcd\0\0\0#####", 12)},
-        {"nothing_to_squeeze", "abc", std::string("abc\0########", 12)},
-        {"empty", "", std::string("\0###########", 12)},
-    };
-    for (const Case &c : cases) {
-        char buf[12];
+    for (const str_squeeze_buffer_case &c : str_squeeze_buffer_cases) {
+        char buf[str_squeeze_buffer];
         std::memset(buf, '#', sizeof buf);
         std::strcpy(buf, c.text);
         str_squeeze(buf);
-        EXPECT_EQ(bytes(buf), c.want) << c.name;
+        EXPECT_EQ(bytes(buf), std::string(c.want, str_squeeze_buffer)) << c.name;
     }
 }
 
