@@ -59,6 +59,7 @@ var StepChanges = (function () {
             nodes: new Map(),   /* id -> "added" | "recolored" */
             removed: [],        /* nodes of before that are gone, in their order there */
             links: new Set(),   /* "from-name" keys of relinked links */
+            linksFrom: new Set(), /* the ids those links come from */
             roots: new Set(),   /* names of roots now pointing elsewhere */
             cells: new Set(),   /* indexes of written cells */
             rotations: []
@@ -89,8 +90,10 @@ var StepChanges = (function () {
         for (var l = 0; l < links.length; l++) {
             var out = oldLinks.get(links[l].from);
             var name = links[l].name;
-            if (out && name in out && out[name] !== links[l].to)
+            if (out && name in out && out[name] !== links[l].to) {
                 marks.links.add(links[l].from + "-" + name);
+                marks.linksFrom.add(links[l].from);
+            }
         }
         var oldRoots = rootTargets(before);
         var roots = model.roots || [];
@@ -141,5 +144,5 @@ var StepChanges = (function () {
         return parts;
     }
 
-    return { compare: compare, describe: describe };
+    return { compare: compare, describe: describe, maps: maps };
 })();

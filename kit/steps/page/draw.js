@@ -313,19 +313,49 @@ var StepDraw = (function () {
 
     /* --- the tree: in-order across, depth down, nodes in their colours ------- */
 
-    function drawTree(scene, model, marks) {
-        var nodes = model.nodes || [];
-        var byId = new Map();
-        nodes.forEach(function (n) { byId.set(n.id, n); });
-        var kids = new Map(); /* id -> {left, right} */
-        (model.links || []).forEach(function (l) {
-            if (l.to === null)
+    /* One link of the tree: drawn when it lies in view, or, relinked to
+     * NULL, as a short stub wherever it is. */
+    function treeLink(scene, l, place, D, marks) {
+        var a = place.get(l.from);
+        if (!a)
+            return;
+        var relinked = marks.linksFrom.has(l.from) && marks.links.has(l.from + "-" + l.name);
+        if (l.to === null) {
+            if (!relinked)
                 return;
-            var k = kids.get(l.from);
-            if (!k)
-                kids.set(l.from, k = {});
-            k[l.name] = l.to;
-        });
+            var key = l.from + "-" + l.name;
+            /* a link that now leads nowhere: a short stub to a NULL mark */
+            var side = l.name === "left" ? -1 : 1;
+            arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (a.x + D / 2 + side * 16) +
+                  "," + (a.y + D + 14), { relinked: true, data: { link: key },
+                  box: [a.x, a.y + D, a.x + D, a.y + D + 14] });
+            label(scene, "null" + key, a.x + D / 2 + side * 22, a.y + D + 26, "NULL", "null");
+            scene.notice(a.x, a.y);
+            return;
+        }
+        var b = place.get(l.to);
+        if (!b || !scene.shows(a.x, a.y, b.x + D, b.y + D))
+            return;
+        var k = l.from + "-" + l.name;
+        arrow(scene, "l" + k, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (b.x + D / 2) +
+              "," + b.y, { relinked: relinked, data: { link: k },
+              box: [a.x + D / 2, a.y + D, b.x + D / 2, b.y] });
+        if (relinked)
+            scene.notice(a.x, a.y);
+    }
+
+    /* The tree's layout (each node's place, in-order across, depth down),
+     * made once per model: a step's model is drawn again when the picture
+     * scrolls. */
+    var layouts = new WeakMap();
+
+    function treeLayout(model) {
+        var made = layouts.get(model);
+        if (made)
+            return made;
+        var nodes = model.nodes || [];
+        var maps = StepChanges.maps(model);
+        var byId = maps.nodes, kids = maps.links; /* id -> {left, right} */
         function child(id, side) {
             var k = kids.get(id);
             return k && k[side] !== undefined ? k[side] : null;
@@ -366,28 +396,20 @@ var StepDraw = (function () {
             maxDepth = Math.max(maxDepth, d);
             place.set(nid, { x: X0 + i * DX, y: Y0 + d * DY });
         });
-        (model.links || []).forEach(function (l) {
-            var a = place.get(l.from), b = l.to === null ? null : place.get(l.to);
-            var key = l.from + "-" + l.name;
-            var relinked = marks.links.has(key);
-            if (a && l.to === null && relinked) {
-                /* a link that now leads nowhere: a short stub to a NULL mark */
-                var side = l.name === "left" ? -1 : 1;
-                arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (a.x + D / 2 + side * 16) +
-                      "," + (a.y + D + 14), { relinked: true, data: { link: key },
-                      box: [a.x, a.y + D, a.x + D, a.y + D + 14] });
-                label(scene, "null" + key, a.x + D / 2 + side * 22, a.y + D + 26, "NULL", "null");
-                scene.notice(a.x, a.y);
-                return;
-            }
-            if (!a || !b || !scene.shows(a.x, a.y, b.x + D, b.y + D))
-                return;
-            arrow(scene, "l" + key, "M" + (a.x + D / 2) + "," + (a.y + D) + " L" + (b.x + D / 2) +
-                  "," + b.y, { relinked: relinked, data: { link: key },
-                  box: [a.x + D / 2, a.y + D, b.x + D / 2, b.y] });
-            if (relinked)
-                scene.notice(a.x, a.y);
-        });
+        made = { rootId: rootId, count: order.length, place: place, maxDepth: maxDepth,
+                 D: D, DX: DX, DY: DY, X0: X0, Y0: Y0 };
+        layouts.set(model, made);
+        return made;
+    }
+
+    function drawTree(scene, model, marks) {
+        var nodes = model.nodes || [];
+        var layout = treeLayout(model);
+        var place = layout.place, rootId = layout.rootId, maxDepth = layout.maxDepth;
+        var D = layout.D, DX = layout.DX, DY = layout.DY, X0 = layout.X0, Y0 = layout.Y0;
+        var links = model.links || [];
+        for (var li = 0; li < links.length; li++)
+            treeLink(scene, links[li], place, D, marks);
         nodes.forEach(function (n) {
             var p = place.get(n.id);
             var mark = marks.nodes.get(n.id) || "";
@@ -398,7 +420,7 @@ var StepDraw = (function () {
                 { round: true, cls: "tree " + colour, textCls: "on-" + colour,
                   mark: marks.nodes.get(n.id) || "", data: { node: n.id, color: colour } });
         });
-        var width = X0 + order.length * DX + 20;
+        var width = X0 + layout.count * DX + 20;
         var height = Y0 + (maxDepth + 1) * DY + 10;
         if (rootId !== null && place.has(rootId)) {
             var rp = place.get(rootId);
