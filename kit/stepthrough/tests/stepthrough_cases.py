@@ -4,7 +4,7 @@ it writes (the JSON in the page's run element) and compares its fields with
 what the program must have done, line by line.
 
 usage: stepthrough_cases.py programs|refusals|browser --tool BIN/stepthrough
-           --program NAME=PATH... --sources DIR --examples DIR --compiled-in DIR
+           --program NAME=PATH... --sources DIR --examples DIR
            [--page PAGE] [--browser-modules DIR]
 
   programs  the table of programs: a list built node by node with libsll,
@@ -61,13 +61,14 @@ def read_page(path):
 
 class Program:
     """A test program: its file, its source and the lines its markers name.
-    compiled is the source's name as the compiler was given it (relative to
-    the directory it compiled in), the name gdb and the page give it."""
+    compiled is the source's name as the compiler was given it (the build
+    gives every source by its absolute name), the name gdb and the page give
+    it."""
 
-    def __init__(self, path, source, compiled_in):
+    def __init__(self, path, source):
         self.path = path
         self.source = source
-        self.compiled = os.path.relpath(source, compiled_in)
+        self.compiled = os.path.abspath(source)
         with open(source, encoding="utf-8") as text:
             self.lines = text.read().split("\n")
 
@@ -420,8 +421,6 @@ def main():
     parser.add_argument("--program", action="append", default=[])
     parser.add_argument("--sources", required=True)
     parser.add_argument("--examples", required=True)
-    parser.add_argument("--compiled-in", required=True,
-                        help="the directory the programs were compiled in")
     parser.add_argument("--page", help="the page template (a stand-in if not given)")
     parser.add_argument("--browser-modules", help="the node_modules holding playwright-core")
     args = parser.parse_args()
@@ -429,7 +428,7 @@ def main():
     for given in args.program:
         name, path = given.split("=", 1)
         folder = args.examples if name == "insert_after_demo" else args.sources
-        programs[name] = Program(path, os.path.join(folder, name + ".c"), args.compiled_in)
+        programs[name] = Program(path, os.path.join(folder, name + ".c"))
     fail = Failures()
     with tempfile.TemporaryDirectory(prefix="stepthrough_cases.") as work:
         page = args.page
