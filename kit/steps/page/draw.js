@@ -74,7 +74,10 @@ var StepDraw = (function () {
                       Math.max(y0, y1) >= w.y0 && Math.min(y0, y1) <= w.y1);
     };
 
-    Scene.prototype.begin = function () {
+    /* A dry drawing (dry true) goes through the picture without touching
+     * the document: it finds the first change and the picture's size. */
+    Scene.prototype.begin = function (dry) {
+        this.dry = !!dry;
         this.used = new Set();
         this.focus = null;
     };
@@ -82,6 +85,8 @@ var StepDraw = (function () {
     /* The element of key, created or reused, with exactly the attributes
      * attrs (and text content text when given). */
     Scene.prototype.item = function (layer, key, tag, attrs, text) {
+        if (this.dry)
+            return null;
         var el = this.items.get(key);
         if (!el || el.tagName !== tag) {
             if (el)
@@ -122,17 +127,29 @@ var StepDraw = (function () {
 
     Scene.prototype.end = function (width, height) {
         var scene = this;
+        width = Math.max(Math.ceil(width), 40);
+        height = Math.max(Math.ceil(height), 40);
+        this.size = { width: width, height: height };
+        if (this.dry)
+            return;
         this.items.forEach(function (el, key) {
             if (!scene.used.has(key)) {
                 el.remove();
                 scene.items.delete(key);
             }
         });
-        width = Math.max(Math.ceil(width), 40);
-        height = Math.max(Math.ceil(height), 40);
+        this.resize(width, height);
+    };
+
+    /* The picture's size (its attributes changed only when it changes). */
+    Scene.prototype.resize = function (width, height) {
+        var size = width + " " + height;
+        if (this.drawnSize === size)
+            return;
+        this.drawnSize = size;
         this.svg.setAttribute("width", width);
         this.svg.setAttribute("height", height);
-        this.svg.setAttribute("viewBox", "0 0 " + width + " " + height);
+        this.svg.setAttribute("viewBox", "0 0 " + size);
     };
 
     /* --- pieces every kind draws --------------------------------------------- */
@@ -362,7 +379,7 @@ var StepDraw = (function () {
         }
         var rootId = null;
         (model.roots || []).forEach(function (r) { if (r.name === "root") rootId = r.to; });
-        var order = [], depthOf = new Map(), seen = new Set();
+        var order = [], depthOf = new Map(), seen = new Set(), parent = new Map();
         /* in-order walk without recursion (a 5,000-node tree may be deep
          * when its rules are broken) */
         var stack = [], id = rootId, depth = 0;
@@ -371,7 +388,10 @@ var StepDraw = (function () {
                 seen.add(id);
                 depthOf.set(id, depth);
                 stack.push(id);
-                id = child(id, "left");
+                var left = child(id, "left");
+                if (left !== null)
+                    parent.set(left, id);
+                id = left;
                 depth++;
             }
             if (!stack.length)
@@ -380,7 +400,20 @@ var StepDraw = (function () {
             order.push(top);
             depth = depthOf.get(top) + 1;
             id = child(top, "right");
+            if (id !== null)
+                parent.set(id, top);
         }
+        /* a plain tree: every node reached once, each link to a node its
+         * only way there (then the links in view are found from the nodes
+         * in view, below) */
+        var targets = 0;
+        kids.forEach(function (out) {
+            for (var name in out)
+                if (out[name] !== null)
+                    targets++;
+        });
+        var plain = order.length === nodes.length && targets === Math.max(nodes.length - 1, 0) &&
+                    parent.size === targets;
         nodes.forEach(function (n) { /* nodes the walk did not reach */
             if (!seen.has(n.id)) {
                 depthOf.set(n.id, 0);
@@ -397,9 +430,19 @@ var StepDraw = (function () {
             place.set(nid, { x: X0 + i * DX, y: Y0 + d * DY });
         });
         made = { rootId: rootId, count: order.length, place: place, maxDepth: maxDepth,
+                 order: order, parent: parent, kids: kids, byId: byId, plain: plain,
                  D: D, DX: DX, DY: DY, X0: X0, Y0: Y0 };
         layouts.set(model, made);
         return made;
+    }
+
+    /* Draws the links from each node of ids that lead somewhere. */
+    function treeLinksFrom(scene, ids, layout, marks) {
+        ids.forEach(function (id) {
+            var out = layout.kids.get(id);
+            for (var name in out)
+                treeLink(scene, { from: id, name: name, to: out[name] }, layout.place, layout.D, marks);
+        });
     }
 
     function drawTree(scene, model, marks) {
@@ -407,18 +450,46 @@ var StepDraw = (function () {
         var layout = treeLayout(model);
         var place = layout.place, rootId = layout.rootId, maxDepth = layout.maxDepth;
         var D = layout.D, DX = layout.DX, DY = layout.DY, X0 = layout.X0, Y0 = layout.Y0;
-        var links = model.links || [];
-        for (var li = 0; li < links.length; li++)
-            treeLink(scene, links[li], place, D, marks);
-        nodes.forEach(function (n) {
+        var order = layout.order, win = scene.win;
+        /* the columns in the window; every link in it leads from one of
+         * their nodes or from a node above them */
+        var lo = 0, hi = order.length;
+        if (win && layout.plain) {
+            lo = Math.max(0, Math.floor((win.x0 - X0 - D) / DX));
+            hi = Math.min(order.length, Math.ceil((win.x1 - X0) / DX) + 1);
+        }
+        var from = new Set();
+        for (var i = lo; i < hi; i++)
+            for (var id = order[i]; id !== undefined && !from.has(id); id = layout.parent.get(id))
+                from.add(id);
+        if (!layout.plain) { /* every link, in the model's order */
+            var links = model.links || [];
+            for (var li = 0; li < links.length; li++)
+                treeLink(scene, links[li], place, D, marks);
+        } else {
+            treeLinksFrom(scene, from, layout, marks);
+            /* links relinked to NULL out of view: their stubs */
+            treeLinksFrom(scene, new Set(Array.from(marks.linksFrom).filter(function (id) {
+                return !from.has(id);
+            })), layout, marks);
+        }
+        function node(n) {
             var p = place.get(n.id);
-            var mark = marks.nodes.get(n.id) || "";
-            if (!mark && !scene.shows(p.x - 8, p.y - 8, p.x + D + 8, p.y + D + 8))
-                return;
             var colour = n.color === 1 ? "red" : n.color === 0 ? "black" : "unknown";
             box(scene, "n" + n.id, p.x, p.y, D, D, n.value,
                 { round: true, cls: "tree " + colour, textCls: "on-" + colour,
                   mark: marks.nodes.get(n.id) || "", data: { node: n.id, color: colour } });
+        }
+        for (var k = lo; k < hi; k++) {
+            var p = place.get(order[k]);
+            if (scene.shows(p.x - 8, p.y - 8, p.x + D + 8, p.y + D + 8) || marks.nodes.has(order[k]))
+                node(layout.byId.get(order[k]));
+        }
+        marks.nodes.forEach(function (mark, id) { /* marked nodes out of the columns */
+            var p = place.get(id);
+            var column = p ? (p.x - X0) / DX : -1;
+            if (p && (column < lo || column >= hi))
+                node(layout.byId.get(id));
         });
         var width = X0 + layout.count * DX + 20;
         var height = Y0 + (maxDepth + 1) * DY + 10;
@@ -561,10 +632,11 @@ var StepDraw = (function () {
         word: drawWord, grid: drawGrid
     };
 
-    /* Draws model (or nothing, when null) into scene with its marks; returns
-     * the place of the first change, or null. */
-    function draw(scene, model, marks) {
-        scene.begin();
+    /* Draws model (or nothing, when null) into scene with its marks (or,
+     * dry, only goes through it: scene.size is then the picture's size);
+     * returns the place of the first change, or null. */
+    function draw(scene, model, marks, dry) {
+        scene.begin(dry);
         var size = { width: 0, height: 0 };
         var kind = model && KINDS[model.kind];
         if (kind)

@@ -36,7 +36,7 @@
     /* The view blocks: one figure per view, each with its scene. */
     function viewBlocks(count) {
         var holder = $("views");
-        var text = $("picture-text");
+        var text = $("picture-text"), seen = $("picture-lines");
         while (scenes.length < count) {
             var i = scenes.length;
             var figure = document.createElement("figure");
@@ -55,11 +55,17 @@
             figure.appendChild(problems);
             holder.appendChild(figure);
             var pre = document.createElement("pre");
-            pre.className = "text-picture";
             text.appendChild(pre);
+            var lines = document.createElement("pre");
+            lines.className = "text-picture";
+            lines.tabIndex = 0;
+            lines.setAttribute("role", "group");
+            lines.setAttribute("aria-label", "text picture of view " + (i + 1) + " (scrolls)");
+            seen.appendChild(lines);
             scroller.setAttribute("aria-label", "picture of view " + (i + 1) + " (scrolls)");
             var block = { figure: figure, caption: caption, scroller: scroller, svg: svg,
-                          scene: new StepDraw.Scene(svg), problems: problems, pre: pre, last: null,
+                          scene: new StepDraw.Scene(svg), problems: problems, pre: pre,
+                          spoken: new StepLines.Spoken(pre), lines: new StepLines.View(lines), last: null,
                           pending: false, drawnAt: null };
             scroller.addEventListener("scroll", redrawOnScroll.bind(null, block));
             scenes.push(block);
@@ -68,6 +74,7 @@
             if (scenes[k].figure.hidden !== (k >= count)) {
                 scenes[k].figure.hidden = k >= count;
                 scenes[k].pre.hidden = k >= count;
+                scenes[k].lines.scroller.hidden = k >= count;
             }
         }
     }
@@ -82,19 +89,22 @@
     }
 
     /* Draws a view in the window of its scroller; when the first change
-     * lies out of view, scrolls there and draws again. */
+     * lies out of view, scrolls there first (a dry drawing finds it, so
+     * that the picture is drawn once and the scrolling lays out nothing
+     * but the picture's new size). */
     function drawView(block, model, marks, win) {
         block.last = { model: model, marks: marks };
         block.scene.setWindow(win);
-        var focus = StepDraw.draw(block.scene, model, marks);
+        var focus = StepDraw.draw(block.scene, model, marks, true);
         if (focus && (focus.x < win.left || focus.x > win.left + win.width - 60)) {
             var left = Math.max(0, focus.x - win.width / 3), moved = left - win.left;
+            block.scene.resize(block.scene.size.width, block.scene.size.height);
             block.scroller.scrollLeft = left;
             block.drawnAt = left; /* its scroll event needs no drawing again */
             block.scene.setWindow({ x0: win.x0 + moved, y0: win.y0, x1: win.x1 + moved, y1: win.y1,
                                     left: left, width: win.width });
-            StepDraw.draw(block.scene, model, marks);
         }
+        StepDraw.draw(block.scene, model, marks);
     }
 
     /* Scrolling a large picture brings in what comes into view (once a frame). */
@@ -111,25 +121,6 @@
             block.scene.setWindow(windowOf(block.scroller));
             StepDraw.draw(block.scene, block.last.model, block.last.marks);
         });
-    }
-
-    /* The text picture, one element per line: only the lines that changed
-     * are replaced, so a step of a 5,000-line tree lays out a few lines. */
-    function showLines(pre, lines) {
-        var old = pre.lines || [];
-        var hunks = StepData.diff(old, lines);
-        for (var h = hunks.length - 1; h >= 0; h--) {
-            var at = hunks[h][0], removed = hunks[h][1], items = hunks[h][2];
-            for (var r = 0; r < removed; r++)
-                pre.removeChild(pre.children[at]);
-            var before = pre.children[at] || null;
-            for (var i = 0; i < items.length; i++) {
-                var line = document.createElement("div");
-                line.textContent = items[i];
-                pre.insertBefore(line, before);
-            }
-        }
-        pre.lines = lines;
     }
 
     function showOutput(index, step) {
@@ -167,6 +158,12 @@
         where.appendChild(source);
     }
 
+    /* Changes an element's text only when it differs (a change lays it out). */
+    function setText(element, text) {
+        if (element.textContent !== text)
+            element.textContent = text;
+    }
+
     function show(index) {
         if (!run.count)
             return;
@@ -176,24 +173,31 @@
         var views = run.views(index);
         viewBlocks(views.length);
         var windows = scenes.map(function (block) { return windowOf(block.scroller); });
+        var places = scenes.map(function (block) { return block.lines.measure(); });
         var said = [];
         for (var v = 0; v < views.length; v++) {
             var view = views[v], block = scenes[v];
             var previous = before && v < before.length ? before[v].model : null;
             var marks = StepChanges.compare(index > 0 ? previous : null, view.model,
                                             v === 0 ? step.calls : []);
-            block.caption.textContent = view.label || (view.model && view.model.label) || "";
-            block.svg.setAttribute("aria-label", (view.label || "structure") + ": " +
-                                   (view.lines[0] || ""));
+            /* the picture first: its scrolling lays out what changed before it */
             drawView(block, view.model, marks, windows[v]);
-            showLines(block.pre, view.lines);
-            block.problems.textContent = "";
+            setText(block.caption, view.label || (view.model && view.model.label) || "");
+            var name = (view.label || "structure") + ": " + (view.lines[0] || "");
+            if (block.svg.getAttribute("aria-label") !== name)
+                block.svg.setAttribute("aria-label", name);
+            block.lines.show(view.lines, places[v]);
+            block.spoken.show(view.lines);
             var problems = view.model && view.model.problems ? view.model.problems : [];
-            problems.forEach(function (p) {
-                var li = document.createElement("li");
-                li.textContent = "\u26A0 " + p;
-                block.problems.appendChild(li);
-            });
+            if (block.problems.shown !== problems.join("\n")) {
+                block.problems.shown = problems.join("\n");
+                block.problems.textContent = "";
+                problems.forEach(function (p) {
+                    var li = document.createElement("li");
+                    li.textContent = "\u26A0 " + p;
+                    block.problems.appendChild(li);
+                });
+            }
             var words = StepChanges.describe(marks, view.model);
             if (words.length)
                 said.push((views.length > 1 ? view.label + ": " : "") + words.join("; "));
