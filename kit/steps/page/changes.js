@@ -15,25 +15,89 @@
 
 var StepChanges = (function () {
     /* The maps of a model are made once per model (a step's model is
-     * compared twice: with the step before it and with the step after). */
+     * compared twice: with the step before it and with the step after); a
+     * model read as a delta gets them from the previous model's, changed
+     * where the delta changed it. */
     var made = new WeakMap();
 
     function maps(model) {
         var m = made.get(model);
-        if (!m) {
-            m = { nodes: new Map(), links: new Map() }; /* links: from id -> {name: to} */
-            var nodes = model.nodes || [], links = model.links || [];
-            for (var i = 0; i < nodes.length; i++)
-                m.nodes.set(nodes[i].id, nodes[i]);
-            for (var l = 0; l < links.length; l++) {
-                var out = m.links.get(links[l].from);
-                if (!out)
-                    m.links.set(links[l].from, out = {});
-                out[links[l].name] = links[l].to;
-            }
-            made.set(model, m);
+        if (m)
+            return m;
+        var delta = typeof StepData !== "undefined" ? StepData.deltaOf(model) : null;
+        var next = typeof StepData !== "undefined" ? StepData.nextOf(model) : null;
+        if (delta && made.has(delta.previous)) {
+            var nodes = hunkItems(delta.previous.nodes || [], delta.delta.nodes);
+            var links = hunkItems(delta.previous.links || [], delta.delta.links);
+            m = changedMaps(made.get(delta.previous), nodes.out, nodes.into, links.out, links.into);
+        } else if (next && made.has(next.model)) { /* stepping back: undone */
+            nodes = hunkItems(model.nodes || [], next.delta.nodes);
+            links = hunkItems(model.links || [], next.delta.links);
+            m = changedMaps(made.get(next.model), nodes.into, nodes.out, links.into, links.out);
+        } else {
+            m = fullMaps(model);
+        }
+        made.set(model, m);
+        return m;
+    }
+
+    /* links: from id -> {name: to} */
+    function fullMaps(model) {
+        var m = { nodes: new Map(), links: new Map() };
+        var nodes = model.nodes || [], links = model.links || [];
+        for (var i = 0; i < nodes.length; i++)
+            m.nodes.set(nodes[i].id, nodes[i]);
+        for (var l = 0; l < links.length; l++) {
+            var out = m.links.get(links[l].from);
+            if (!out)
+                m.links.set(links[l].from, out = {});
+            out[links[l].name] = links[l].to;
         }
         return m;
+    }
+
+    /* The items a list of hunks takes out of old (out, with their index
+     * there), and those it puts in (into). */
+    function hunkItems(old, hunks) {
+        var out = [], into = [];
+        for (var h = 0; h < (hunks || []).length; h++) {
+            var at = hunks[h][0];
+            for (var r = 0; r < hunks[h][1]; r++)
+                out.push(old[at + r]);
+            into = into.concat(hunks[h][2]);
+        }
+        return { out: out, into: into };
+    }
+
+    /* The maps m (left as they are: the objects of links that change are
+     * copied) without the nodes and links gone and with those come. */
+    function changedMaps(m, nodesGone, nodesCome, linksGone, linksCome) {
+        var now = { nodes: m.nodes, links: m.links };
+        if (nodesGone.length || nodesCome.length) {
+            now.nodes = new Map(m.nodes);
+            nodesGone.forEach(function (n) { now.nodes.delete(n.id); });
+            nodesCome.forEach(function (n) { now.nodes.set(n.id, n); });
+        }
+        if (linksGone.length || linksCome.length) {
+            var copied = new Set();
+            now.links = new Map(m.links);
+            var own = function (from) {
+                var out = now.links.get(from);
+                if (!copied.has(from)) {
+                    copied.add(from);
+                    out = Object.assign({}, out);
+                    now.links.set(from, out);
+                }
+                return out;
+            };
+            linksGone.forEach(function (l) { delete own(l.from)[l.name]; });
+            linksCome.forEach(function (l) { own(l.from)[l.name] = l.to; });
+            copied.forEach(function (from) {
+                if (!Object.keys(now.links.get(from)).length)
+                    now.links.delete(from);
+            });
+        }
+        return now;
     }
 
     function byId(model) {
@@ -73,7 +137,13 @@ var StepChanges = (function () {
             return marks;
         var old = byId(before);
         var now = byId(model);
-        var nodes = model.nodes || [];
+        /* what the model's delta took out and put in, when it was read as
+         * the delta of before: the nodes and links nobody touched are
+         * unchanged */
+        var delta = typeof StepData !== "undefined" ? StepData.deltaOf(model) : null;
+        if (delta && delta.previous !== before)
+            delta = null;
+        var nodes = delta ? hunkItems(before.nodes || [], delta.delta.nodes).into : model.nodes || [];
         for (var i = 0; i < nodes.length; i++) {
             var was = old.get(nodes[i].id);
             if (!was)
@@ -82,11 +152,21 @@ var StepChanges = (function () {
                 marks.nodes.set(nodes[i].id, "recolored");
         }
         var oldNodes = before.nodes || [];
-        for (var j = 0; j < oldNodes.length; j++)
+        var gone = function (j) {
             if (!now.has(oldNodes[j].id))
                 marks.removed.push({ node: oldNodes[j], index: j });
+        };
+        if (delta) {
+            var hunks = delta.delta.nodes || [];
+            for (var h = 0; h < hunks.length; h++)
+                for (var r = 0; r < hunks[h][1]; r++)
+                    gone(hunks[h][0] + r);
+        } else {
+            for (var j = 0; j < oldNodes.length; j++)
+                gone(j);
+        }
         var oldLinks = linkTargets(before);
-        var links = model.links || [];
+        var links = delta ? hunkItems(before.links || [], delta.delta.links).into : model.links || [];
         for (var l = 0; l < links.length; l++) {
             var out = oldLinks.get(links[l].from);
             var name = links[l].name;

@@ -6,7 +6,8 @@
  *
  * Resolving step N means applying the deltas of steps 1..N in turn. The page
  * keeps every CHECKPOINT-th resolved step, so going to any step costs at most
- * CHECKPOINT deltas, and stepping forward costs one.
+ * CHECKPOINT deltas, and the last CHECKPOINT steps resolved, so stepping
+ * forward costs one and stepping back none most of the time.
  */
 "use strict";
 
@@ -25,6 +26,20 @@ var StepData = (function () {
         return out;
     }
 
+    /* The model made from each model read as a delta: {previous, delta},
+     * so that what is worked out of a model can be worked out of the
+     * previous one and what changed (changes.js). */
+    var made = new WeakMap(), following = new WeakMap();
+
+    function deltaOf(model) {
+        return model ? made.get(model) || null : null;
+    }
+
+    /* The model last made from model by a delta: {model, delta}, or null. */
+    function nextOf(model) {
+        return model ? following.get(model) || null : null;
+    }
+
     /* The model after delta: unchanged keys shared with the previous model. */
     function applyModelDelta(previous, delta) {
         var model = {};
@@ -36,6 +51,8 @@ var StepData = (function () {
             else
                 model[k] = delta[k];
         }
+        made.set(model, { previous: previous, delta: delta });
+        following.set(previous, { model: model, delta: delta });
         return model;
     }
 
@@ -116,7 +133,7 @@ var StepData = (function () {
         this.steps = run.steps || [];
         this.count = this.steps.length;
         this.checkpoints = {};
-        this.recent = []; /* the last steps resolved: {index, views} */
+        this.recent = new Map(); /* index -> views, the last resolved last */
     }
 
     Run.prototype.resolveFrom = function (index, views) {
@@ -130,30 +147,41 @@ var StepData = (function () {
         return resolved;
     };
 
-    /* The resolved views of step index: from a recent step just before it,
-     * or from the nearest checkpoint. */
+    /* Keeps the views of a step resolved: the last CHECKPOINT steps
+     * resolved stay, so that stepping back and forth finds them, each
+     * made from the step before it. */
+    Run.prototype.remember = function (index, views) {
+        this.recent.delete(index);
+        this.recent.set(index, views);
+        if (this.recent.size > CHECKPOINT)
+            this.recent.delete(this.recent.keys().next().value);
+    };
+
+    /* The resolved views of step index: kept, or from a step kept just
+     * before it, or from the nearest checkpoint. */
     Run.prototype.views = function (index) {
-        var start = -1, views = null;
-        for (var r = 0; r < this.recent.length; r++) {
-            var seen = this.recent[r];
-            if (seen.index === index)
-                return seen.views;
-            if (seen.index < index && seen.index > start && index - seen.index <= CHECKPOINT) {
-                start = seen.index;
-                views = seen.views;
-            }
+        var start = -1, views = this.recent.get(index);
+        if (views) {
+            this.remember(index, views);
+            return views;
         }
+        this.recent.forEach(function (kept, at) {
+            if (at < index && at > start && index - at <= CHECKPOINT) {
+                start = at;
+                views = kept;
+            }
+        });
         if (start < 0) {
             start = index - (index % CHECKPOINT);
             while (start > 0 && !this.checkpoints[start])
                 start -= CHECKPOINT;
             views = this.checkpoints[start] || this.resolveFrom(0, null);
+            this.remember(start, views);
         }
-        for (var i = start + 1; i <= index; i++)
+        for (var i = start + 1; i <= index; i++) {
             views = this.resolveFrom(i, views);
-        this.recent.push({ index: index, views: views });
-        if (this.recent.length > 3)
-            this.recent.shift();
+            this.remember(i, views);
+        }
         return views;
     };
 
@@ -200,5 +228,6 @@ var StepData = (function () {
         return new Run(JSON.parse(text));
     }
 
-    return { read: read, Run: Run, applyHunks: applyHunks, diff: diff, text: text };
+    return { read: read, Run: Run, applyHunks: applyHunks, diff: diff, text: text, deltaOf: deltaOf,
+             nextOf: nextOf };
 })();
