@@ -33,12 +33,15 @@ var StepLines = (function () {
     }
 
     /* Where the view is (read before the page changes anything, so that
-     * reading it costs no layout). */
+     * reading it costs no layout); its height as tall as the box may grow
+     * (HEIGHT, page.css's max-height), since a short text makes it short. */
+    var HEIGHT = 0.4;
+
     View.prototype.measure = function () {
         var s = this.scroller;
         if (!this.lineHeight)
             this.lineHeight = parseFloat(getComputedStyle(s).fontSize) * LINE || 18;
-        return { top: s.scrollTop, height: s.clientHeight || window.innerHeight * 0.4 };
+        return { top: s.scrollTop, height: Math.max(s.clientHeight, window.innerHeight * HEIGHT) };
     };
 
     /* Shows lines, the view at place (measure's). */

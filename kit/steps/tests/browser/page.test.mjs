@@ -220,3 +220,70 @@ test("the accessibility checker finds no serious or critical violation", async (
         await close();
     }
 });
+
+/* The text picture of a step as the page's reader resolves it. */
+const textOf = (page, n) => page.evaluate((n) =>
+    StepData.read(document.getElementById("run")).views(n)[0].lines, n);
+
+/* The lines a person sees in the text picture's box: the line elements
+ * whose boxes lie in it, top to bottom. */
+const linesInView = (page) => page.locator(".text-picture").evaluate((box) => {
+    const area = box.getBoundingClientRect();
+    return [...box.querySelectorAll(".line")]
+        .map((line) => ({ rect: line.getBoundingClientRect(), text: line.textContent }))
+        .filter((l) => l.rect.bottom > area.top + 1 && l.rect.top < area.bottom - 1)
+        .sort((a, b) => a.rect.top - b.rect.top).map((l) => l.text);
+});
+
+test("a large text picture: the lines in view as scrolled, kept scrolled from step to step; " +
+     "the aria-live element holds every line after steps and jumps", async () => {
+    const { page, close } = await open("large", 300);
+    const seen = async (n) => {
+        const lines = await textOf(page, n);
+        assert.equal(await stepOf(page), n);
+        assert.equal(await spoken(page), lines.join("\n"), `step ${n}: read aloud`);
+        return lines;
+    };
+    let lines = await seen(300);
+    assert.ok(lines.length > 250, `${lines.length} lines`);
+    const box = page.locator(".text-picture");
+    const scrolled = async (top) => {
+        await box.evaluate((el, top) => { el.scrollTop = top; }, top);
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    };
+    /* each place scrolled to: a run of the text's own lines, filling the box */
+    const check = async (lines, what) => {
+        const { top, height, line } = await box.evaluate((el) => ({
+            top: el.scrollTop, height: el.clientHeight,
+            line: el.querySelector(".line").getBoundingClientRect().height }));
+        const shown = await linesInView(page);
+        assert.ok(shown.length >= Math.floor(height / line) - 1, `${what}: ${shown.length} lines in view`);
+        const first = Math.floor(top / line);
+        const at = [first - 1, first, first + 1].find((i) => i >= 0 &&
+            shown.every((text, k) => lines[i + k] === text));
+        assert.notEqual(at, undefined, `${what}: the lines in view are not the text's lines ${first}...`);
+    };
+    for (const top of [0, 2000, 4321, 1e6]) {
+        await scrolled(top);
+        await check(lines, `scrolled to ${top}`);
+    }
+    await scrolled(3000);
+    const keep = await box.evaluate((el) => el.scrollTop);
+    /* [key, step, whether the text is as tall as before there] */
+    const moves = [["ArrowRight", 301, true], ["ArrowRight", 302, true], ["ArrowLeft", 301, true],
+                   ["ArrowLeft", 300, true], ["ArrowLeft", 299, true], ["End", 380, false], ["Home", 0, false],
+                   ["End", 380, false]];
+    for (const [key, n, tall] of moves) {
+        await page.keyboard.press(key);
+        lines = await seen(n);
+        if (tall)
+            assert.equal(await box.evaluate((el) => el.scrollTop), keep, `${key} to ${n}: scrolled as before`);
+        await check(lines, `${key} to ${n}`);
+    }
+    for (const n of [150, 151, 37, 299, 298, 300]) { /* the slider */
+        await page.locator("#slider").fill(String(n));
+        lines = await seen(n);
+        await check(lines, `slider to ${n}`);
+    }
+    await close();
+});

@@ -6,8 +6,20 @@ import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 
-/* name -> [structure, script]: one page per structure kind, and the runs
- * whose marks the tests check step by step. */
+/* 1..count in a shuffled order (a fixed seed). */
+function shuffled(count, seed) {
+    const keys = Array.from({ length: count }, (_, i) => i + 1);
+    for (let i = keys.length - 1; i > 0; i--) {
+        seed = (seed * 1103515245 + 12345) % 2147483648;
+        const j = seed % (i + 1);
+        [keys[i], keys[j]] = [keys[j], keys[i]];
+    }
+    return keys;
+}
+
+/* name -> [structure, script]: one page per structure kind, the runs whose
+ * marks the tests check step by step, and a tree of 300 keys whose text
+ * picture is taller than its box (80 of them removed again). */
 export const SCRIPTS = {
     acceptance: ["sll", "insert_end\n1\ninsert_end\n5\ninsert_begin\n0\n"],
     sll: ["sll", "insert_end\n1\ninsert_end\n5\ninsert_end\n9\ndelete_n_pos 2\nbogus\ninsert_begin\n0\n"],
@@ -21,6 +33,8 @@ export const SCRIPTS = {
     sort: ["sort", "set 4 8 1 9 2\nquicksort 0 4\n"],
     bits: ["bits", "set 0xF0\ninvert 7 4\n"],
     sudoku: ["sudoku", "set 0 0 5\nset 0 1 5\nvalidate_row 0 0\n"],
+    large: ["rbtree", shuffled(300, 7).map((k) => `insert ${k}\n`).join("") +
+                      shuffled(300, 11).slice(0, 80).map((k) => `remove ${k}\n`).join("")],
 };
 
 /* A program run as the stepthrough tool records it: where, output so far,
@@ -54,7 +68,7 @@ export function buildPages(dist, dir) {
     for (const [name, [structure, script]] of Object.entries(SCRIPTS)) {
         const file = path.join(dir, `${name}.html`);
         const r = spawnSync(path.join(dist, "bin", "playground"), [structure, "--html", file],
-                            { input: script, encoding: "utf8" });
+                            { input: script, encoding: "utf8", maxBuffer: 1 << 28 });
         if (!fs.existsSync(file))
             throw new Error(`playground ${structure} wrote no page (status ${r.status}): ${r.stderr}`);
         pages[name] = file;
