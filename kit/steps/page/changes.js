@@ -24,21 +24,30 @@ var StepChanges = (function () {
         var m = made.get(model);
         if (m)
             return m;
-        var delta = typeof StepData !== "undefined" ? StepData.deltaOf(model) : null;
-        var next = typeof StepData !== "undefined" ? StepData.nextOf(model) : null;
+        var delta = deltaOf(model);
         if (delta && made.has(delta.previous)) {
             var nodes = hunkItems(delta.previous.nodes || [], delta.delta.nodes);
             var links = hunkItems(delta.previous.links || [], delta.delta.links);
             m = changedMaps(made.get(delta.previous), nodes.out, nodes.into, links.out, links.into);
-        } else if (next && made.has(next.model)) { /* stepping back: undone */
-            nodes = hunkItems(model.nodes || [], next.delta.nodes);
-            links = hunkItems(model.links || [], next.delta.links);
-            m = changedMaps(made.get(next.model), nodes.into, nodes.out, links.into, links.out);
         } else {
             m = fullMaps(model);
         }
         made.set(model, m);
         return m;
+    }
+
+    function deltaOf(model) {
+        return typeof StepData !== "undefined" ? StepData.deltaOf(model) : null;
+    }
+
+    /* The maps of previous, when model was read as its delta and has its
+     * maps (stepping back): model's undone. */
+    function mapsBefore(previous, model, delta) {
+        if (made.has(previous) || !made.has(model))
+            return;
+        var nodes = hunkItems(previous.nodes || [], delta.nodes);
+        var links = hunkItems(previous.links || [], delta.links);
+        made.set(previous, changedMaps(made.get(model), nodes.into, nodes.out, links.into, links.out));
     }
 
     /* links: from id -> {name: to} */
@@ -135,14 +144,16 @@ var StepChanges = (function () {
         }
         if (!before || !model)
             return marks;
-        var old = byId(before);
-        var now = byId(model);
         /* what the model's delta took out and put in, when it was read as
          * the delta of before: the nodes and links nobody touched are
          * unchanged */
-        var delta = typeof StepData !== "undefined" ? StepData.deltaOf(model) : null;
+        var delta = deltaOf(model);
         if (delta && delta.previous !== before)
             delta = null;
+        if (delta)
+            mapsBefore(before, model, delta.delta);
+        var old = byId(before);
+        var now = byId(model);
         var nodes = delta ? hunkItems(before.nodes || [], delta.delta.nodes).into : model.nodes || [];
         for (var i = 0; i < nodes.length; i++) {
             var was = old.get(nodes[i].id);

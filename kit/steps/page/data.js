@@ -26,18 +26,18 @@ var StepData = (function () {
         return out;
     }
 
-    /* The model made from each model read as a delta: {previous, delta},
-     * so that what is worked out of a model can be worked out of the
+    /* How each model read as a delta was made: the previous model (held
+     * weakly: a model must not keep every model before it alive) and the
+     * delta, so that what is worked out of a model can be worked out of the
      * previous one and what changed (changes.js). */
-    var made = new WeakMap(), following = new WeakMap();
+    var made = new WeakMap();
 
+    /* {previous, delta} of model, or null (read full, or the previous
+     * model is gone). */
     function deltaOf(model) {
-        return model ? made.get(model) || null : null;
-    }
-
-    /* The model last made from model by a delta: {model, delta}, or null. */
-    function nextOf(model) {
-        return model ? following.get(model) || null : null;
+        var how = model ? made.get(model) : null;
+        var previous = how ? how.previous.deref() : null;
+        return previous ? { previous: previous, delta: how.delta } : null;
     }
 
     /* The model after delta: unchanged keys shared with the previous model. */
@@ -51,8 +51,7 @@ var StepData = (function () {
             else
                 model[k] = delta[k];
         }
-        made.set(model, { previous: previous, delta: delta });
-        following.set(previous, { model: model, delta: delta });
+        made.set(model, { previous: new WeakRef(previous), delta: delta });
         return model;
     }
 
@@ -228,6 +227,5 @@ var StepData = (function () {
         return new Run(JSON.parse(text));
     }
 
-    return { read: read, Run: Run, applyHunks: applyHunks, diff: diff, text: text, deltaOf: deltaOf,
-             nextOf: nextOf };
+    return { read: read, Run: Run, applyHunks: applyHunks, diff: diff, text: text, deltaOf: deltaOf };
 })();
