@@ -15,39 +15,34 @@
 
 var StepChanges = (function () {
     /* The maps of a model are made once per model (a step's model is
-     * compared twice: with the step before it and with the step after); a
-     * model read as a delta gets them from the previous model's, changed
-     * where the delta changed it. */
+     * compared twice: with the step before it and with the step after);
+     * when one of a model and the model its delta was read against has
+     * them, the other's are made from them, changed where the delta changed
+     * it (see compare). */
     var made = new WeakMap();
 
     function maps(model) {
         var m = made.get(model);
-        if (m)
-            return m;
-        var delta = deltaOf(model);
-        if (delta && made.has(delta.previous)) {
-            var nodes = hunkItems(delta.previous.nodes || [], delta.delta.nodes);
-            var links = hunkItems(delta.previous.links || [], delta.delta.links);
-            m = changedMaps(made.get(delta.previous), nodes.out, nodes.into, links.out, links.into);
-        } else {
+        if (!m) {
             m = fullMaps(model);
+            made.set(model, m);
         }
-        made.set(model, m);
         return m;
     }
 
-    function deltaOf(model) {
-        return typeof StepData !== "undefined" ? StepData.deltaOf(model) : null;
-    }
-
-    /* The maps of previous, when model was read as its delta and has its
-     * maps (stepping back): model's undone. */
-    function mapsBefore(previous, model, delta) {
-        if (made.has(previous) || !made.has(model))
-            return;
-        var nodes = hunkItems(previous.nodes || [], delta.nodes);
-        var links = hunkItems(previous.links || [], delta.links);
-        made.set(previous, changedMaps(made.get(model), nodes.into, nodes.out, links.into, links.out));
+    /* The maps of model, made out of previous by delta, from previous's,
+     * or (stepping back) previous's from model's. */
+    function mapsFrom(previous, model, delta) {
+        var nodes, links;
+        if (made.has(previous) && !made.has(model)) {
+            nodes = hunkItems(previous.nodes || [], delta.nodes);
+            links = hunkItems(previous.links || [], delta.links);
+            made.set(model, changedMaps(made.get(previous), nodes.out, nodes.into, links.out, links.into));
+        } else if (made.has(model) && !made.has(previous)) {
+            nodes = hunkItems(previous.nodes || [], delta.nodes);
+            links = hunkItems(previous.links || [], delta.links);
+            made.set(previous, changedMaps(made.get(model), nodes.into, nodes.out, links.into, links.out));
+        }
     }
 
     /* links: from id -> {name: to} */
@@ -147,14 +142,12 @@ var StepChanges = (function () {
         /* what the model's delta took out and put in, when it was read as
          * the delta of before: the nodes and links nobody touched are
          * unchanged */
-        var delta = deltaOf(model);
-        if (delta && delta.previous !== before)
-            delta = null;
+        var delta = typeof StepData !== "undefined" ? StepData.madeFrom(model, before) : null;
         if (delta)
-            mapsBefore(before, model, delta.delta);
+            mapsFrom(before, model, delta);
         var old = byId(before);
         var now = byId(model);
-        var nodes = delta ? hunkItems(before.nodes || [], delta.delta.nodes).into : model.nodes || [];
+        var nodes = delta ? hunkItems(before.nodes || [], delta.nodes).into : model.nodes || [];
         for (var i = 0; i < nodes.length; i++) {
             var was = old.get(nodes[i].id);
             if (!was)
@@ -168,7 +161,7 @@ var StepChanges = (function () {
                 marks.removed.push({ node: oldNodes[j], index: j });
         };
         if (delta) {
-            var hunks = delta.delta.nodes || [];
+            var hunks = delta.nodes || [];
             for (var h = 0; h < hunks.length; h++)
                 for (var r = 0; r < hunks[h][1]; r++)
                     gone(hunks[h][0] + r);
@@ -177,7 +170,7 @@ var StepChanges = (function () {
                 gone(j);
         }
         var oldLinks = linkTargets(before);
-        var links = delta ? hunkItems(before.links || [], delta.delta.links).into : model.links || [];
+        var links = delta ? hunkItems(before.links || [], delta.links).into : model.links || [];
         for (var l = 0; l < links.length; l++) {
             var out = oldLinks.get(links[l].from);
             var name = links[l].name;

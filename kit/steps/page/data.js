@@ -26,18 +26,23 @@ var StepData = (function () {
         return out;
     }
 
-    /* How each model read as a delta was made: the previous model (held
-     * weakly: a model must not keep every model before it alive) and the
-     * delta, so that what is worked out of a model can be worked out of the
-     * previous one and what changed (changes.js). */
-    var made = new WeakMap();
+    /* How each model read as a delta was made: the number of the previous
+     * model (a number, not the model: a model must not keep every model
+     * before it alive) and the delta, so that what is worked out of a model
+     * can be worked out of the previous one and what changed (changes.js). */
+    var made = new WeakMap(), numbers = new WeakMap(), counted = 0;
 
-    /* {previous, delta} of model, or null (read full, or the previous
-     * model is gone). */
-    function deltaOf(model) {
-        var how = model ? made.get(model) : null;
-        var previous = how ? how.previous.deref() : null;
-        return previous ? { previous: previous, delta: how.delta } : null;
+    function numberOf(model) {
+        if (!numbers.has(model))
+            numbers.set(model, ++counted);
+        return numbers.get(model);
+    }
+
+    /* The delta that made model out of previous, or null (model read full,
+     * or made out of another). */
+    function madeFrom(model, previous) {
+        var how = model && previous ? made.get(model) : null;
+        return how && numbers.get(previous) === how.from ? how.delta : null;
     }
 
     /* The model after delta: unchanged keys shared with the previous model. */
@@ -51,7 +56,7 @@ var StepData = (function () {
             else
                 model[k] = delta[k];
         }
-        made.set(model, { previous: new WeakRef(previous), delta: delta });
+        made.set(model, { from: numberOf(previous), delta: delta });
         return model;
     }
 
@@ -227,5 +232,5 @@ var StepData = (function () {
         return new Run(JSON.parse(text));
     }
 
-    return { read: read, Run: Run, applyHunks: applyHunks, diff: diff, text: text, deltaOf: deltaOf };
+    return { read: read, Run: Run, applyHunks: applyHunks, diff: diff, text: text, madeFrom: madeFrom };
 })();
