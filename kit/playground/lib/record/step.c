@@ -13,8 +13,6 @@
  * From step 1 on, the view is written as "model_delta" and "text_delta"
  * against the step before (kit/steps/README.md).
  */
-static const char *model_arrays[] = {"nodes", "links", "roots", "cells", "marked", "problems"};
-
 static int active;              /* recording */
 static const char *page_path;   /* the page to write */
 static const char *driver_name; /* its title: "playground NAME" */
@@ -51,7 +49,17 @@ typedef struct text_buffer {
     size_t size, room;
 } text_buffer;
 
-static text_buffer model_now, model_before, text_now, text_before, item;
+/* The JSON of a model written full, this step's picture and the picture
+ * of the step before, and a call or typed value as a JSON string. */
+static text_buffer model_json, text_now, text_before, item;
+
+/* The step before, as the next step's delta compares with it: its model
+ * (a copy; 0 in before_kept when it could not be made, and the next step
+ * is then written full) and the lines of its picture. */
+static kit_model model_before;
+static int before_kept;
+static kit_pieces lines_now, lines_before;
+static kit_hunks text_hunks;
 
 /* The work file, emptied, ready for printing. */
 static FILE *scratch_begin(void) {
@@ -86,86 +94,39 @@ static int scratch_end(text_buffer *b) {
     return 1;
 }
 
-static void swap(text_buffer *a, text_buffer *b) {
-    text_buffer t = *a;
-    *a = *b;
-    *b = t;
-}
-
-static void json_raw(FILE *out, const char *text, size_t length) {
-    fwrite(text, 1, length, out);
-}
-
-/* The value of the member name among members (kit_json_members), or null. */
-static const char *member(const kit_pieces *members, const char *name, size_t *length) {
-    size_t name_length = strlen(name);
-    for (int i = 0; i + 1 < members->count; i += 2) {
-        if (members->length[i] == name_length &&
-            memcmp(members->text + members->start[i], name, name_length) == 0) {
-            *length = members->length[i + 1];
-            return members->text + members->start[i + 1];
-        }
-    }
-    return NULL;
-}
-
-/* The model as a delta against the model of the step before: the changed
- * scalar members with their value, the changed arrays as hunks. */
-static void write_model_delta(FILE *out, const char *before, const char *now, size_t now_size) {
-    kit_pieces old_members = {0}, new_members = {0};
-    kit_json_members(&old_members, before, strlen(before));
-    kit_json_members(&new_members, now, now_size);
-    int first = 1;
-    fputs("\"model_delta\":{", out);
-    for (int i = 0; i + 1 < new_members.count; i += 2) {
-        char name[32];
-        snprintf(name, sizeof name, "%.*s", (int)new_members.length[i], now + new_members.start[i]);
-        size_t la = 0, lb = new_members.length[i + 1];
-        const char *a = member(&old_members, name, &la), *b = now + new_members.start[i + 1];
-        int is_array = 0;
-        for (int k = 0; k < (int)(sizeof model_arrays / sizeof model_arrays[0]); k++)
-            is_array |= strcmp(name, model_arrays[k]) == 0;
-        if (!is_array) {
-            if (!a || la != lb || memcmp(a, b, la) != 0) {
-                fprintf(out, "%s\"%s\":%.*s", first ? "" : ",", name, (int)lb, b);
-                first = 0;
-            }
-            continue;
-        }
-        if (!a)
-            a = "[]", la = 2;
-        kit_pieces old = {0}, new_pieces = {0};
-        kit_pieces_array(&old, a, la);
-        kit_pieces_array(&new_pieces, b, lb);
-        int count = kit_write_hunks(scratch_begin(), &old, &new_pieces, json_raw);
-        if (count > 0 && scratch_end(&item)) {
-            fprintf(out, "%s\"%s\":%s", first ? "" : ",", name, item.bytes);
-            first = 0;
-        }
-        kit_pieces_free(&old);
-        kit_pieces_free(&new_pieces);
-    }
-    fputc('}', out);
-    kit_pieces_free(&old_members);
-    kit_pieces_free(&new_members);
-}
-
-/* The step of the structure as it is now, after what the command printed. */
-static void write_step(const kit_driver *driver) {
-    const kit_model *m = kit_describe(driver);
-    kit_json(scratch_begin(), m, kit_addresses);
-    int ok = scratch_end(&model_now);
+/* The picture of m as the page shows it (without colours), into text_now. */
+static int draw_picture(const kit_driver *driver, const kit_model *m) {
     FILE *out = scratch_begin();
-    int color = kit_color; /* the page's picture is plain text */
+    int color = kit_color;
     kit_color = 0;
     kit_draw(out, m);
     if (driver->more)
         driver->more(out, m);
     kit_color = color;
-    if (!ok || !scratch_end(&text_now))
-        return; /* this step is left out */
-    const char *model = model_now.bytes, *text = text_now.bytes;
-    size_t model_size = model_now.size, text_size = text_now.size;
+    return scratch_end(&text_now);
+}
+
+/*
+ * The step of the structure as it is now, after what the command printed.
+ * From step 1 on, the model and the picture are compared with those of the
+ * step before, and only what changed is written; a step that cannot be
+ * made (memory, the work file) is left out.
+ */
+static void write_step(const kit_driver *driver) {
+    const kit_model *m = kit_describe(driver);
+    int full = step_count == 0 || !before_kept;
+    if (full) {
+        kit_json(scratch_begin(), m, kit_addresses);
+        if (!scratch_end(&model_json))
+            return;
+    }
+    if (!draw_picture(driver, m) || !kit_pieces_lines(&lines_now, text_now.bytes, text_now.size))
+        return;
+    kit_texts texts = {&lines_before, &lines_now};
+    if (!full && (!kit_model_compare(&model_before, m, kit_addresses) ||
+                  !kit_find_hunks(&text_hunks, lines_before.count, lines_now.count, kit_lines_alike,
+                                  &texts)))
+        return;
     size_t output_length;
     const char *output = kit_capture_output(&output_length);
     fprintf(steps, "%s{\"command\":", step_count ? "," : "");
@@ -175,24 +136,24 @@ static void write_step(const kit_driver *driver) {
     fprintf(steps, ",\"refused\":%s,\"calls\":[%s],\"where\":null,\"views\":[{\"label\":",
             refused ? "true" : "false", calls[0] ? calls + 1 : "");
     kit_json_text(steps, m->label, strlen(m->label));
-    if (step_count > 0) {
-        fputc(',', steps);
-        write_model_delta(steps, model_before.bytes, model, model_size);
-        kit_pieces old = {0}, new_pieces = {0};
-        kit_pieces_lines(&old, text_before.bytes, text_before.size);
-        kit_pieces_lines(&new_pieces, text, text_size);
-        fputs(",\"text_delta\":", steps);
-        kit_write_hunks(steps, &old, &new_pieces, kit_json_text);
-        kit_pieces_free(&old);
-        kit_pieces_free(&new_pieces);
+    if (full) {
+        fprintf(steps, ",\"model\":%s,\"text\":", model_json.bytes);
+        kit_json_text(steps, text_now.bytes, text_now.size);
     } else {
-        fprintf(steps, ",\"model\":%s,\"text\":", model);
-        kit_json_text(steps, text, text_size);
+        fputc(',', steps);
+        kit_write_model_delta(steps);
+        fputs(",\"text_delta\":", steps);
+        kit_write_hunks(steps, &text_hunks, kit_write_line, &texts);
     }
     fputs("}]}", steps);
     step_count++;
-    swap(&model_now, &model_before);
-    swap(&text_now, &text_before);
+    before_kept = kit_model_copy(&model_before, m);
+    text_buffer t = text_now;
+    text_now = text_before;
+    text_before = t;
+    kit_pieces p = lines_now;
+    lines_now = lines_before;
+    lines_before = p;
 }
 
 /* Empties the record of the running command. */
@@ -303,11 +264,17 @@ int kit_record_finish(void) {
     steps = NULL;
     fclose(scratch);
     scratch = NULL;
-    text_buffer *buffers[] = {&model_now, &model_before, &text_now, &text_before, &item};
-    for (int i = 0; i < 5; i++) {
+    text_buffer *buffers[] = {&model_json, &text_now, &text_before, &item};
+    for (int i = 0; i < 4; i++) {
         free(buffers[i]->bytes);
         memset(buffers[i], 0, sizeof *buffers[i]);
     }
+    kit_model_free(&model_before);
+    before_kept = 0;
+    kit_pieces_free(&lines_now);
+    kit_pieces_free(&lines_before);
+    kit_hunks_free(&text_hunks);
+    kit_model_delta_free();
     step_count = 0;
     if (!ok)
         fprintf(stderr, "%s: could not write the page '%s'\n", driver_name, page_path);
