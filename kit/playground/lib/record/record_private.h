@@ -16,12 +16,16 @@
 int kit_capture_start(void);
 /* Puts the real standard output back on descriptor 1. */
 void kit_capture_stop(void);
-/* Whether what is printed from now on belongs to the running step. */
+/* Where what is printed from now on goes: nowhere but the real standard
+ * output, also the running step's output, or also its picture. */
+enum { KIT_KEEP_NONE, KIT_KEEP_OUTPUT, KIT_KEEP_PICTURE };
 void kit_capture_keep(int keep);
 /* Appends bytes to the running step's output. */
 void kit_capture_add(const char *bytes, size_t length);
-/* The running step's output so far; kit_capture_clear empties it. */
+/* The running step's output and picture so far (the picture: NULL when
+ * some of it did not fit in memory); kit_capture_clear empties both. */
 const char *kit_capture_output(size_t *length);
+const char *kit_capture_picture(size_t *length);
 void kit_capture_clear(void);
 /* Releases the captured output's memory. */
 void kit_capture_free(void);

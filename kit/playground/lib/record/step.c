@@ -29,6 +29,8 @@ static char command[KIT_LINE_MAX * 2];
 static char typed[KIT_LINE_MAX * 8];
 static char calls[KIT_LINE_MAX * 32];
 static int refused;
+/* The session printed the structure's picture after the command's output. */
+static int picture_follows;
 
 int kit_recording(void) {
     return active;
@@ -69,28 +71,47 @@ static FILE *scratch_begin(void) {
     return scratch;
 }
 
+/* Makes room in b for size bytes and a '\0'; 0 when memory runs out. */
+static int make_room(text_buffer *b, size_t size) {
+    if (size + 1 <= b->room)
+        return 1;
+    size_t room = b->room ? b->room : 4096;
+    while (size + 1 > room)
+        room *= 2;
+    char *grown = realloc(b->bytes, room);
+    if (!grown)
+        return 0;
+    b->bytes = grown;
+    b->room = room;
+    return 1;
+}
+
+/* b holds size bytes: without a final line break, ended by a '\0'. */
+static void end_text(text_buffer *b, size_t size) {
+    b->size = size;
+    if (b->size > 0 && b->bytes[b->size - 1] == '\n')
+        b->size--;
+    b->bytes[b->size] = '\0';
+}
+
 /* What was printed since scratch_begin, into b (without a final line
  * break); 0 when it could not be read. */
 static int scratch_end(text_buffer *b) {
     long size = fflush(scratch) == 0 ? ftell(scratch) : -1;
-    if (size < 0)
+    if (size < 0 || !make_room(b, (size_t)size))
         return 0;
-    if ((size_t)size + 1 > b->room) {
-        size_t room = b->room ? b->room : 4096;
-        while ((size_t)size + 1 > room)
-            room *= 2;
-        char *grown = realloc(b->bytes, room);
-        if (!grown)
-            return 0;
-        b->bytes = grown;
-        b->room = room;
-    }
     if (pread(fileno(scratch), b->bytes, (size_t)size, 0) != size)
         return 0;
-    b->size = (size_t)size;
-    if (b->size > 0 && b->bytes[b->size - 1] == '\n')
-        b->size--;
-    b->bytes[b->size] = '\0';
+    end_text(b, (size_t)size);
+    return 1;
+}
+
+/* The picture the session printed after the command, into text_now. */
+static int take_picture(const char *picture, size_t length) {
+    if (!make_room(&text_now, length))
+        return 0;
+    memcpy(text_now.bytes, picture, length);
+    end_text(&text_now, length);
     return 1;
 }
 
@@ -108,19 +129,26 @@ static int draw_picture(const kit_driver *driver, const kit_model *m) {
 
 /*
  * The step of the structure as it is now, after what the command printed.
- * From step 1 on, the model and the picture are compared with those of the
- * step before, and only what changed is written; a step that cannot be
- * made (memory, the work file) is left out.
+ * After a structure command, the session has just described the structure
+ * and printed its picture: without colours, that is the page's picture,
+ * and its model is the session's. Otherwise (a built-in command, a refusal,
+ * colours on a terminal) the structure is described and drawn here. From
+ * step 1 on, the model and the picture are compared with those of the step
+ * before, and only what changed is written; a step that cannot be made
+ * (memory, the work file) is left out.
  */
 static void write_step(const kit_driver *driver) {
-    const kit_model *m = kit_describe(driver);
+    size_t shown_length = 0;
+    const char *shown = picture_follows && !kit_color ? kit_capture_picture(&shown_length) : NULL;
+    const kit_model *m = shown ? kit_described() : kit_describe(driver);
     int full = step_count == 0 || !before_kept;
     if (full) {
         kit_json(scratch_begin(), m, kit_addresses);
         if (!scratch_end(&model_json))
             return;
     }
-    if (!draw_picture(driver, m) || !kit_pieces_lines(&lines_now, text_now.bytes, text_now.size))
+    if (!(shown ? take_picture(shown, shown_length) : draw_picture(driver, m)) ||
+        !kit_pieces_lines(&lines_now, text_now.bytes, text_now.size))
         return;
     kit_texts texts = {&lines_before, &lines_now};
     if (!full && (!kit_model_compare(&model_before, m, kit_addresses) ||
@@ -159,7 +187,7 @@ static void write_step(const kit_driver *driver) {
 /* Empties the record of the running command. */
 static void forget_command(void) {
     command[0] = typed[0] = calls[0] = '\0';
-    refused = 0;
+    refused = picture_follows = 0;
     kit_capture_clear();
 }
 
@@ -195,11 +223,11 @@ static void set_command(const char *name, char **words, int count) {
 void kit_record_begin(char **words, int count) {
     if (!active)
         return;
-    kit_capture_keep(0);
+    kit_capture_keep(KIT_KEEP_NONE);
     kit_record_pass(); /* the echoed command line is not the command's output */
     forget_command();
     set_command(NULL, words, count);
-    kit_capture_keep(1);
+    kit_capture_keep(KIT_KEEP_OUTPUT);
 }
 
 void kit_record_command(const char *name, char **args, int count) {
@@ -239,14 +267,15 @@ void kit_record_picture_follows(void) {
     if (!active)
         return;
     kit_record_pass();
-    kit_capture_keep(0);
+    kit_capture_keep(KIT_KEEP_PICTURE);
+    picture_follows = 1;
 }
 
 void kit_record_end(const kit_driver *driver) {
     if (!active)
         return;
     kit_record_pass();
-    kit_capture_keep(0);
+    kit_capture_keep(KIT_KEEP_NONE);
     write_step(driver);
     forget_command();
 }
