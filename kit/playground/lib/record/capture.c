@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "record/record.h"
@@ -50,13 +51,24 @@ static void add(kept_text *text, const char *bytes, size_t length) {
     text->bytes[text->length] = '\0';
 }
 
-int kit_capture_start(void) {
+/* The work file: in memory where the system offers that (a picture passes
+ * through it at every command), else an unnamed file in /tmp. */
+static int open_work_file(void) {
+    int fd = memfd_create("playground-output", 0);
+    if (fd >= 0)
+        return fd;
     char name[] = "/tmp/playground-output-XXXXXX";
+    fd = mkstemp(name);
+    if (fd >= 0)
+        unlink(name);
+    return fd;
+}
+
+int kit_capture_start(void) {
     fflush(stdout);
-    int fd = mkstemp(name);
+    int fd = open_work_file();
     if (fd < 0)
         return 0;
-    unlink(name);
     int saved = dup(1);
     if (saved < 0 || fcntl(fd, F_SETFL, O_APPEND) != 0 || dup2(fd, 1) < 0) {
         if (saved >= 0)

@@ -18,22 +18,19 @@ void kit_pieces_free(kit_pieces *p) {
 }
 
 int kit_pieces_lines(kit_pieces *p, const char *text, size_t length) {
-    int count = 1;
-    for (size_t i = 0; i < length; i++)
-        count += text[i] == '\n';
-    if (!kit_reserve((void **)&p->list, count, &p->room, sizeof *p->list))
-        return 0;
     p->text = text;
     p->count = 0;
-    size_t from = 0;
-    for (size_t i = 0; i <= length; i++) {
-        if (i == length || text[i] == '\n') {
-            kit_piece line = {from, i - from};
-            p->list[p->count++] = line;
-            from = i + 1;
-        }
+    const char *from = text, *end = text + length;
+    for (;;) {
+        const char *line_end = memchr(from, '\n', (size_t)(end - from));
+        if (!kit_reserve((void **)&p->list, p->count + 1, &p->room, sizeof *p->list))
+            return 0;
+        kit_piece line = {(size_t)(from - text), (size_t)((line_end ? line_end : end) - from)};
+        p->list[p->count++] = line;
+        if (!line_end)
+            return 1;
+        from = line_end + 1;
     }
-    return 1;
 }
 
 int kit_lines_alike(const void *sides, int i, int j) {

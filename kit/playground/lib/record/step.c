@@ -39,12 +39,17 @@ int kit_recording(void) {
 /*
  * Text the kit's writers print (kit_json, kit_draw) is printed into one
  * work file, made once, and read back into buffers that live as long as
- * the recording and only grow. The recorder thus never takes or gives
+ * the recording and only grow (a typed value or a call: into a buffer of
+ * its own, below). The recorder thus never takes or gives
  * back small blocks of memory between commands: the allocator hands a
  * freed node's address to the structure's next node as it would without
  * --html, and node ids (which follow addresses) stay the same.
  */
 static FILE *scratch;
+/* A stream over a buffer of its own in memory, longer than any list of
+ * typed values or calls (what fills it fits in none). */
+static char string_bytes[KIT_LINE_MAX * 32 + 2];
+static FILE *strings;
 
 typedef struct text_buffer {
     char *bytes;
@@ -52,8 +57,8 @@ typedef struct text_buffer {
 } text_buffer;
 
 /* The JSON of a model written full, this step's picture and the picture
- * of the step before, and a call or typed value as a JSON string. */
-static text_buffer model_json, text_now, text_before, item;
+ * of the step before. */
+static text_buffer model_json, text_now, text_before;
 
 /* The step before, as the next step's delta compares with it: its model
  * (a copy; 0 in before_kept when it could not be made, and the next step
@@ -194,12 +199,15 @@ static void forget_command(void) {
 int kit_record_start(const kit_driver *driver, const char *path) {
     steps = tmpfile();
     scratch = tmpfile();
-    if (!steps || !scratch || !kit_capture_start()) {
-        if (steps)
-            fclose(steps);
-        if (scratch)
-            fclose(scratch);
-        steps = scratch = NULL;
+    strings = fmemopen(string_bytes, sizeof string_bytes, "w");
+    if (strings)
+        setvbuf(strings, NULL, _IONBF, 0); /* no buffer taken at its first write */
+    if (!steps || !scratch || !strings || !kit_capture_start()) {
+        FILE *made[] = {steps, scratch, strings};
+        for (int i = 0; i < 3; i++)
+            if (made[i])
+                fclose(made[i]);
+        steps = scratch = strings = NULL;
         fprintf(stderr, "%s: cannot record the session for '%s': no work file\n", driver->name,
                 path);
         return 0;
@@ -237,12 +245,16 @@ void kit_record_command(const char *name, char **args, int count) {
 
 /* Appends ",TEXT" as a JSON string to list (of size bytes), when it fits. */
 static void append_string(char *list, size_t size, const char *text, size_t length) {
-    FILE *out = scratch_begin();
-    fputc(',', out);
-    kit_json_text(out, text, length);
+    rewind(strings);
+    clearerr(strings);
+    fputc(',', strings);
+    kit_json_text(strings, text, length);
+    long written = fflush(strings) == 0 ? ftell(strings) : -1;
     size_t used = strlen(list);
-    if (scratch_end(&item) && item.size < size - used)
-        memcpy(list + used, item.bytes, item.size + 1);
+    if (written < 0 || (size_t)written >= sizeof string_bytes - 1 || (size_t)written >= size - used)
+        return;
+    memcpy(list + used, string_bytes, (size_t)written);
+    list[used + (size_t)written] = '\0';
 }
 
 void kit_record_typed(const char *line, size_t length) {
@@ -292,9 +304,10 @@ int kit_record_finish(void) {
     fclose(steps);
     steps = NULL;
     fclose(scratch);
-    scratch = NULL;
-    text_buffer *buffers[] = {&model_json, &text_now, &text_before, &item};
-    for (int i = 0; i < 4; i++) {
+    fclose(strings);
+    scratch = strings = NULL;
+    text_buffer *buffers[] = {&model_json, &text_now, &text_before};
+    for (int i = 0; i < 3; i++) {
         free(buffers[i]->bytes);
         memset(buffers[i], 0, sizeof *buffers[i]);
     }
