@@ -84,6 +84,43 @@ function transcriptScripts(name) {
     return cases.map((c) => ({ ...c, script: c.crlf ? c.script.replace(/\n/g, "\r\n") : c.script }));
 }
 
+/* Every delta of a page is what comparing the two steps' whole models and
+ * pictures gives (page/data.js's diff, the form the producer writes): the
+ * recorder compares a model's elements without writing them, and must
+ * decide as a comparison of the written elements would. Elements compare as
+ * their JSON (the recorder writes each element one way only). */
+function checkDeltas(label, data) {
+    const run = new StepData.Run(data);
+    const written = (list) => list.map((e) => JSON.stringify(e));
+    const hunksOf = (old, now) => StepData.diff(written(old), written(now))
+        .map(([at, removed, items]) => [at, removed, items.map((e) => JSON.parse(e))]);
+    const wrong = [];
+    for (let k = 1; k < run.count; k++) {
+        const view = data.steps[k].views[0];
+        const before = run.views(k - 1)[0], now = run.views(k)[0];
+        if (view.model_delta !== undefined) {
+            const want = {};
+            for (const key of Object.keys(now.model)) {
+                if (Array.isArray(now.model[key])) {
+                    const hunks = hunksOf(before.model[key] || [], now.model[key]);
+                    if (hunks.length)
+                        want[key] = hunks;
+                } else if (JSON.stringify(before.model[key]) !== JSON.stringify(now.model[key])) {
+                    want[key] = now.model[key];
+                }
+            }
+            if (JSON.stringify(want) !== JSON.stringify(view.model_delta))
+                wrong.push(`step ${k} model_delta ${JSON.stringify(view.model_delta)}, want ${JSON.stringify(want)}`);
+        }
+        if (view.text_delta !== undefined) {
+            const want = StepData.diff(before.lines, now.lines);
+            if (JSON.stringify(want) !== JSON.stringify(view.text_delta))
+                wrong.push(`step ${k} text_delta ${JSON.stringify(view.text_delta)}, want ${JSON.stringify(want)}`);
+        }
+    }
+    check(wrong.length === 0, `${label}: every delta is the comparison of the whole steps`, wrong.slice(0, 3).join("\n"));
+}
+
 /* Every transcript script with draw and model after it: the same session
  * with and without --html, and the last steps' data as printed. */
 for (const name of built) {
@@ -103,6 +140,7 @@ for (const name of built) {
             continue;
         const data = runData(page);
         const run = new StepData.Run(data);
+        checkDeltas(label, data);
         check(data.format === 1 && data.source === "playground" && data.title === `playground ${name}` &&
               data.end === null, `${label}: the run's header`);
         check(run.steps[0].command === "" && run.steps[0].output === "", `${label}: step 0 before any command`);
@@ -131,7 +169,9 @@ function randomChain(name, commandOf, count) {
         script += commandOf(random) + "model\n";
     const page = path.join(work, `${name}-chain.html`);
     play(name, script, ["--html", page]);
-    const run = new StepData.Run(runData(page));
+    const data = runData(page);
+    checkDeltas(`${name}: ${count} random commands`, data);
+    const run = new StepData.Run(data);
     let bad = 0;
     for (let k = 2; k < run.count; k += 2) {
         if (run.steps[k].command !== "model")
