@@ -159,33 +159,43 @@ for (const name of built) {
     }
 }
 
-/* A random session with model after every command: every step's resolved
- * model is the model printed just after it. */
-function randomChain(name, commandOf, count) {
-    let seed = 7;
+/* A random session with model after every command (after the line first,
+ * when given): every step's resolved model is the model printed just after
+ * it, and the session prints the same with and without --html (the same
+ * node ids: the recorder's memory does not change what the allocator hands
+ * to the structure). */
+function randomChain(name, commandOf, count, first = "", seed = 7) {
     const random = (n) => (seed = (seed * 1103515245 + 12345) % 2147483648) % n;
-    let script = "";
+    let script = first;
     for (let i = 0; i < count; i++)
         script += commandOf(random) + "model\n";
+    const label = `${name}: ${count} random commands${first ? " after " + first.trim() : ""}`;
     const page = path.join(work, `${name}-chain.html`);
-    play(name, script, ["--html", page]);
+    const plain = play(name, script);
+    const recorded = play(name, script, ["--html", page]);
+    check(Buffer.compare(plain.stdout, recorded.stdout) === 0, `${label}: the same output (node ids) with --html`);
     const data = runData(page);
-    checkDeltas(`${name}: ${count} random commands`, data);
+    checkDeltas(label, data);
     const run = new StepData.Run(data);
+    const before = first ? 1 : 0; /* the step of the line first */
     let bad = 0;
-    for (let k = 2; k < run.count; k += 2) {
+    for (let k = 2 + before; k < run.count; k += 2) {
         if (run.steps[k].command !== "model")
             continue;
         const want = JSON.stringify(JSON.parse(run.steps[k].output));
         if (JSON.stringify(run.views(k - 1)[0].model) !== want || JSON.stringify(run.views(k)[0].model) !== want)
             bad++;
     }
-    check(run.count === 2 * count + 1 && bad === 0, `${name}: ${count} random commands, every delta resolves to the model printed`,
+    check(run.count === 2 * count + 1 + before && bad === 0, `${label}, every delta resolves to the model printed`,
           `${bad} steps differ, ${run.count} steps`);
     return run;
 }
-if (built.includes("rbtree"))
+if (built.includes("rbtree")) {
     randomChain("rbtree", (r) => (r(3) ? "insert " : "remove ") + r(60) + "\n", 300);
+    /* traced, and a session where a recorder that took and gave back
+     * blocks at every step made a new node's address (and id) differ */
+    randomChain("rbtree", (r) => (r(3) ? "insert " : "remove ") + r(80) + "\n", 400, "trace on\n", 3);
+}
 if (built.includes("sll"))
     randomChain("sll", (r) => ["insert_end\n" + r(50) + "\n", "insert_begin\n" + r(50) + "\n",
                                "delete_n_pos " + (1 + r(6)) + "\n", "insert_middle\n" + r(9) + "\n"][r(4)], 120);
