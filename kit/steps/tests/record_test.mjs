@@ -216,6 +216,9 @@ for (const name of built.filter((n) => ["sll", "rbtree", "queue", "bits"].includ
     const first = play(name, script, ["--html", a]);
     play(name, script, ["--html", b]);
     check(fs.existsSync(a) && fs.readFileSync(a).equals(fs.readFileSync(b)), `${name}: the same script gives the same page`);
+    const withAddresses = path.join(work, `${name}-addresses.html`);
+    play(name, script, ["--addresses", "--html", withAddresses]);
+    checkDeltas(`${name} --addresses`, runData(withAddresses));
     check(first.status === 1, `${name}: a script with refusals still exits 1`);
     const run = new StepData.Run(runData(a));
     let refusedSteps = 0;
