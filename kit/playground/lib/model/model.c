@@ -40,6 +40,13 @@ int kit_reserve(void **array, int count, int *room, size_t size) {
     return 1;
 }
 
+/* memcpy, except that an empty array (which may have no memory yet) is
+ * not touched. */
+static void copy(void *to, const void *from, size_t size) {
+    if (size > 0)
+        memcpy(to, from, size);
+}
+
 int kit_model_copy(kit_model *to, const kit_model *from) {
     if (!kit_reserve((void **)&to->nodes, from->node_count, &to->node_room, sizeof *to->nodes) ||
         !kit_reserve((void **)&to->links, from->link_count, &to->link_room, sizeof *to->links) ||
@@ -48,11 +55,11 @@ int kit_model_copy(kit_model *to, const kit_model *from) {
                      sizeof *to->marked))
         return 0;
     kit_model_start(to, from->kind, from->label);
-    memcpy(to->nodes, from->nodes, (size_t)from->node_count * sizeof *to->nodes);
-    memcpy(to->links, from->links, (size_t)from->link_count * sizeof *to->links);
-    memcpy(to->roots, from->roots, sizeof to->roots);
-    memcpy(to->cells, from->cells, (size_t)from->cell_count * sizeof *to->cells);
-    memcpy(to->marked, from->marked, (size_t)from->marked_count * sizeof *to->marked);
+    copy(to->nodes, from->nodes, (size_t)from->node_count * sizeof *to->nodes);
+    copy(to->links, from->links, (size_t)from->link_count * sizeof *to->links);
+    copy(to->roots, from->roots, sizeof to->roots);
+    copy(to->cells, from->cells, (size_t)from->cell_count * sizeof *to->cells);
+    copy(to->marked, from->marked, (size_t)from->marked_count * sizeof *to->marked);
     for (int p = 0; p < from->problem_count; p++)
         strcpy(to->problems[p], from->problems[p]);
     to->node_count = from->node_count;
