@@ -13,9 +13,15 @@
 //        node kit/steps/bench/rbtree_page.mjs --pages PAGE... [--keys KEYS]
 //        (run from a checkout whose kit/steps/tests/browser has its npm
 //        packages, which scripts/setup.sh installs)
+//        node kit/steps/bench/rbtree_page.mjs --runs DIST... [--keys KEYS] [--repeat N]
 // With --pages, pages recorded already (of KEYS keys, 5000 by default; the
 // same run in templates to compare, say) are measured one after the other
 // in the same browser, and nothing is run.
+// With --runs, only the run is timed, side by side, N times (3 by default)
+// in turn: without --html (the last DIST's playground), then with --html on
+// each DIST (builds to compare: a tree such as build/x86_64 or a dist/);
+// prints each one's times and median, the load average before and after,
+// and whether the pages the DISTs recorded are the same bytes. No browser.
 import { spawnSync } from "node:child_process";
 import { createRequire } from "node:module";
 import fs from "node:fs";
@@ -24,14 +30,16 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const require = createRequire(path.join(here, "..", "tests", "browser", "package.json"));
-const { chromium } = require("playwright-core");
 
 const args = process.argv.slice(2);
-const given = args[0] === "--pages" ? args.slice(1).filter((a, i, all) => a !== "--keys" && all[i - 1] !== "--keys")
-                                    : null;
-const dist = path.resolve(given ? "dist" : args[0] || "dist");
-const keys = Number(given ? (args.includes("--keys") ? args[args.indexOf("--keys") + 1] : 5000) : args[1] || 5000);
+const option = (name, otherwise) => (args.includes(name) ? Number(args[args.indexOf(name) + 1]) : otherwise);
+const valued = ["--keys", "--repeat"]; /* options followed by a value */
+const listed = ["--pages", "--runs"].includes(args[0])
+    ? args.slice(1).filter((a, i, all) => !valued.includes(a) && !valued.includes(all[i - 1]))
+    : null;
+const given = args[0] === "--pages" ? listed : null;
+const dist = path.resolve(given || args[0] === "--runs" ? "dist" : args[0] || "dist");
+const keys = listed ? option("--keys", 5000) : Number(args[1] || 5000);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "steps-bench-"));
 
 /* 1..keys in a shuffled order (a fixed seed), inserted, then removed in
@@ -48,13 +56,36 @@ function shuffled() {
 }
 const script = shuffled().map((k) => `insert ${k}\n`).join("") + shuffled().map((k) => `remove ${k}\n`).join("");
 
-function timed(extra) {
+function timed(extra, from = dist) {
     const start = process.hrtime.bigint();
-    const r = spawnSync(path.join(dist, "bin", "playground"), ["rbtree", ...extra],
+    const r = spawnSync(path.join(from, "bin", "playground"), ["rbtree", ...extra],
                         { input: script, stdio: ["pipe", "ignore", "pipe"], maxBuffer: 1 << 30 });
     if (r.status !== 0)
         throw new Error(`playground rbtree ${extra.join(" ")}: status ${r.status}: ${r.stderr}`);
     return Number(process.hrtime.bigint() - start) / 1e9;
+}
+
+if (args[0] === "--runs") {
+    const builds = listed.map((d) => path.resolve(d));
+    const repeat = option("--repeat", 3);
+    const median = (t) => [...t].sort((a, b) => a - b)[Math.floor(t.length / 2)];
+    const load = () => os.loadavg().map((l) => l.toFixed(2)).join(" ");
+    console.log(`load average before: ${load()}`);
+    const plain = [], recorded = builds.map(() => []);
+    for (let r = 0; r < repeat; r++) {
+        plain.push(timed([], builds[builds.length - 1]));
+        builds.forEach((b, i) => recorded[i].push(timed(["--html", path.join(work, `page-${i}.html`)], b)));
+    }
+    console.log(`load average after: ${load()}`);
+    const times = (t) => `median ${median(t).toFixed(1)} s (${t.map((x) => x.toFixed(1)).join(", ")})`;
+    console.log(`run of ${2 * keys} commands without --html: ${times(plain)}`);
+    builds.forEach((b, i) => console.log(`with --html, ${b}: ${times(recorded[i])}, page ` +
+                                         `${fs.statSync(path.join(work, `page-${i}.html`)).size} bytes`));
+    const first = fs.readFileSync(path.join(work, "page-0.html"));
+    const same = builds.every((b, i) => first.equals(fs.readFileSync(path.join(work, `page-${i}.html`))));
+    console.log(same ? "the pages are the same bytes" : "the pages differ");
+    fs.rmSync(work, { recursive: true, force: true });
+    process.exit(same ? 0 : 1);
 }
 
 let pages = given;
@@ -74,6 +105,8 @@ const stats = (samples) => {
            `(${s.length} steps)`;
 };
 
+const require = createRequire(path.join(here, "..", "tests", "browser", "package.json"));
+const { chromium } = require("playwright-core");
 const browser = await chromium.launch({ executablePath: process.env.STEPS_CHROMIUM || "/usr/bin/chromium",
                                         args: ["--no-sandbox"] });
 for (const page of pages) {

@@ -84,6 +84,43 @@ function transcriptScripts(name) {
     return cases.map((c) => ({ ...c, script: c.crlf ? c.script.replace(/\n/g, "\r\n") : c.script }));
 }
 
+/* Every delta of a page is what comparing the two steps' whole models and
+ * pictures gives (page/data.js's diff, the form the producer writes): the
+ * recorder compares a model's elements without writing them, and must
+ * decide as a comparison of the written elements would. Elements compare as
+ * their JSON (the recorder writes each element one way only). */
+function checkDeltas(label, data) {
+    const run = new StepData.Run(data);
+    const written = (list) => list.map((e) => JSON.stringify(e));
+    const hunksOf = (old, now) => StepData.diff(written(old), written(now))
+        .map(([at, removed, items]) => [at, removed, items.map((e) => JSON.parse(e))]);
+    const wrong = [];
+    for (let k = 1; k < run.count; k++) {
+        const view = data.steps[k].views[0];
+        const before = run.views(k - 1)[0], now = run.views(k)[0];
+        if (view.model_delta !== undefined) {
+            const want = {};
+            for (const key of Object.keys(now.model)) {
+                if (Array.isArray(now.model[key])) {
+                    const hunks = hunksOf(before.model[key] || [], now.model[key]);
+                    if (hunks.length)
+                        want[key] = hunks;
+                } else if (JSON.stringify(before.model[key]) !== JSON.stringify(now.model[key])) {
+                    want[key] = now.model[key];
+                }
+            }
+            if (JSON.stringify(want) !== JSON.stringify(view.model_delta))
+                wrong.push(`step ${k} model_delta ${JSON.stringify(view.model_delta)}, want ${JSON.stringify(want)}`);
+        }
+        if (view.text_delta !== undefined) {
+            const want = StepData.diff(before.lines, now.lines);
+            if (JSON.stringify(want) !== JSON.stringify(view.text_delta))
+                wrong.push(`step ${k} text_delta ${JSON.stringify(view.text_delta)}, want ${JSON.stringify(want)}`);
+        }
+    }
+    check(wrong.length === 0, `${label}: every delta is the comparison of the whole steps`, wrong.slice(0, 3).join("\n"));
+}
+
 /* Every transcript script with draw and model after it: the same session
  * with and without --html, and the last steps' data as printed. */
 for (const name of built) {
@@ -103,6 +140,7 @@ for (const name of built) {
             continue;
         const data = runData(page);
         const run = new StepData.Run(data);
+        checkDeltas(label, data);
         check(data.format === 1 && data.source === "playground" && data.title === `playground ${name}` &&
               data.end === null, `${label}: the run's header`);
         check(run.steps[0].command === "" && run.steps[0].output === "", `${label}: step 0 before any command`);
@@ -121,31 +159,43 @@ for (const name of built) {
     }
 }
 
-/* A random session with model after every command: every step's resolved
- * model is the model printed just after it. */
-function randomChain(name, commandOf, count) {
-    let seed = 7;
+/* A random session with model after every command (after the line first,
+ * when given): every step's resolved model is the model printed just after
+ * it, and the session prints the same with and without --html (the same
+ * node ids: the recorder's memory does not change what the allocator hands
+ * to the structure). */
+function randomChain(name, commandOf, count, first = "", seed = 7) {
     const random = (n) => (seed = (seed * 1103515245 + 12345) % 2147483648) % n;
-    let script = "";
+    let script = first;
     for (let i = 0; i < count; i++)
         script += commandOf(random) + "model\n";
+    const label = `${name}: ${count} random commands${first ? " after " + first.trim() : ""}`;
     const page = path.join(work, `${name}-chain.html`);
-    play(name, script, ["--html", page]);
-    const run = new StepData.Run(runData(page));
+    const plain = play(name, script);
+    const recorded = play(name, script, ["--html", page]);
+    check(Buffer.compare(plain.stdout, recorded.stdout) === 0, `${label}: the same output (node ids) with --html`);
+    const data = runData(page);
+    checkDeltas(label, data);
+    const run = new StepData.Run(data);
+    const before = first ? 1 : 0; /* the step of the line first */
     let bad = 0;
-    for (let k = 2; k < run.count; k += 2) {
+    for (let k = 2 + before; k < run.count; k += 2) {
         if (run.steps[k].command !== "model")
             continue;
         const want = JSON.stringify(JSON.parse(run.steps[k].output));
         if (JSON.stringify(run.views(k - 1)[0].model) !== want || JSON.stringify(run.views(k)[0].model) !== want)
             bad++;
     }
-    check(run.count === 2 * count + 1 && bad === 0, `${name}: ${count} random commands, every delta resolves to the model printed`,
+    check(run.count === 2 * count + 1 + before && bad === 0, `${label}, every delta resolves to the model printed`,
           `${bad} steps differ, ${run.count} steps`);
     return run;
 }
-if (built.includes("rbtree"))
+if (built.includes("rbtree")) {
     randomChain("rbtree", (r) => (r(3) ? "insert " : "remove ") + r(60) + "\n", 300);
+    /* traced, and a session where a recorder that took and gave back
+     * blocks at every step made a new node's address (and id) differ */
+    randomChain("rbtree", (r) => (r(3) ? "insert " : "remove ") + r(80) + "\n", 400, "trace on\n", 3);
+}
 if (built.includes("sll"))
     randomChain("sll", (r) => ["insert_end\n" + r(50) + "\n", "insert_begin\n" + r(50) + "\n",
                                "delete_n_pos " + (1 + r(6)) + "\n", "insert_middle\n" + r(9) + "\n"][r(4)], 120);
@@ -166,6 +216,9 @@ for (const name of built.filter((n) => ["sll", "rbtree", "queue", "bits"].includ
     const first = play(name, script, ["--html", a]);
     play(name, script, ["--html", b]);
     check(fs.existsSync(a) && fs.readFileSync(a).equals(fs.readFileSync(b)), `${name}: the same script gives the same page`);
+    const withAddresses = path.join(work, `${name}-addresses.html`);
+    play(name, script, ["--addresses", "--html", withAddresses]);
+    checkDeltas(`${name} --addresses`, runData(withAddresses));
     check(first.status === 1, `${name}: a script with refusals still exits 1`);
     const run = new StepData.Run(runData(a));
     let refusedSteps = 0;

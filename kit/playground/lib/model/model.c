@@ -26,12 +26,12 @@ void kit_model_free(kit_model *m) {
     memset(m, 0, sizeof *m);
 }
 
-/* Makes room for one more element of *array (count used, *room allocated);
- * returns 0 when memory runs out. */
-static int grow(void **array, int count, int *room, size_t size) {
-    if (count < *room)
+int kit_reserve(void **array, int count, int *room, size_t size) {
+    if (count <= *room)
         return 1;
-    int more = *room ? *room * 2 : 16;
+    int more = *room ? *room : 16;
+    while (more < count)
+        more *= 2;
     void *bigger = realloc(*array, size * (size_t)more);
     if (!bigger)
         return 0;
@@ -40,8 +40,39 @@ static int grow(void **array, int count, int *room, size_t size) {
     return 1;
 }
 
+/* memcpy, except that an empty array (which may have no memory yet) is
+ * not touched. */
+static void copy(void *to, const void *from, size_t size) {
+    if (size > 0)
+        memcpy(to, from, size);
+}
+
+int kit_model_copy(kit_model *to, const kit_model *from) {
+    if (!kit_reserve((void **)&to->nodes, from->node_count, &to->node_room, sizeof *to->nodes) ||
+        !kit_reserve((void **)&to->links, from->link_count, &to->link_room, sizeof *to->links) ||
+        !kit_reserve((void **)&to->cells, from->cell_count, &to->cell_room, sizeof *to->cells) ||
+        !kit_reserve((void **)&to->marked, from->marked_count, &to->marked_room,
+                     sizeof *to->marked))
+        return 0;
+    kit_model_start(to, from->kind, from->label);
+    copy(to->nodes, from->nodes, (size_t)from->node_count * sizeof *to->nodes);
+    copy(to->links, from->links, (size_t)from->link_count * sizeof *to->links);
+    copy(to->roots, from->roots, sizeof to->roots);
+    copy(to->cells, from->cells, (size_t)from->cell_count * sizeof *to->cells);
+    copy(to->marked, from->marked, (size_t)from->marked_count * sizeof *to->marked);
+    for (int p = 0; p < from->problem_count; p++)
+        strcpy(to->problems[p], from->problems[p]);
+    to->node_count = from->node_count;
+    to->link_count = from->link_count;
+    to->root_count = from->root_count;
+    to->cell_count = from->cell_count;
+    to->marked_count = from->marked_count;
+    to->problem_count = from->problem_count;
+    return 1;
+}
+
 int kit_model_node(kit_model *m, const void *address, int value, int color) {
-    if (!grow((void **)&m->nodes, m->node_count, &m->node_room, sizeof *m->nodes))
+    if (!kit_reserve((void **)&m->nodes, m->node_count + 1, &m->node_room, sizeof *m->nodes))
         return KIT_NULL;
     kit_node *node = &m->nodes[m->node_count];
     node->id = kit_id_of(address);
@@ -52,7 +83,7 @@ int kit_model_node(kit_model *m, const void *address, int value, int color) {
 }
 
 void kit_model_link(kit_model *m, int from, int to, const char *name, const void *target) {
-    if (!grow((void **)&m->links, m->link_count, &m->link_room, sizeof *m->links))
+    if (!kit_reserve((void **)&m->links, m->link_count + 1, &m->link_room, sizeof *m->links))
         return;
     kit_link link = {from, to, name, target, 0};
     m->links[m->link_count++] = link;
@@ -66,12 +97,12 @@ void kit_model_root(kit_model *m, const char *name, int to, int null) {
 }
 
 void kit_model_cell(kit_model *m, int value) {
-    if (grow((void **)&m->cells, m->cell_count, &m->cell_room, sizeof *m->cells))
+    if (kit_reserve((void **)&m->cells, m->cell_count + 1, &m->cell_room, sizeof *m->cells))
         m->cells[m->cell_count++] = value;
 }
 
 void kit_model_mark(kit_model *m, int index) {
-    if (grow((void **)&m->marked, m->marked_count, &m->marked_room, sizeof *m->marked))
+    if (kit_reserve((void **)&m->marked, m->marked_count + 1, &m->marked_room, sizeof *m->marked))
         m->marked[m->marked_count++] = index;
 }
 

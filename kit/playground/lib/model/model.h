@@ -18,6 +18,8 @@
 #ifndef KIT_MODEL_H
 #define KIT_MODEL_H
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -91,6 +93,13 @@ typedef struct kit_model {
 void kit_model_start(kit_model *m, kit_kind kind, const char *label);
 /* Releases the model's memory. */
 void kit_model_free(kit_model *m);
+/* Makes room for count elements of size bytes in *array, whose room for
+ * *room is kept and doubled as needed (never made smaller); returns 0 when
+ * memory runs out (*array is then as it was). */
+int kit_reserve(void **array, int count, int *room, size_t size);
+/* Makes to a copy of from, in to's memory (which only grows); returns 0
+ * when memory runs out (to is then unchanged). */
+int kit_model_copy(kit_model *to, const kit_model *from);
 
 /* Appends a node (its id from kit_id_of); returns its index. */
 int kit_model_node(kit_model *m, const void *address, int value, int color);

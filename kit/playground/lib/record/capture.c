@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "record/record.h"
@@ -17,17 +18,57 @@
 static int real_out = -1; /* the real standard output */
 static int work = -1;     /* the work file, also on descriptor 1 */
 static FILE *terminal;    /* real_out as a stream, for the line editor */
-static int keeping;       /* the running step keeps what is printed */
-static char *output;      /* the running step's output */
-static size_t output_length, output_room;
+static int keeping;       /* where what is printed goes: KIT_KEEP_... */
+
+/* A text that only grows while it is kept. */
+typedef struct kept_text {
+    char *bytes;
+    size_t length, room;
+    int cut; /* some of it did not fit */
+} kept_text;
+
+static kept_text output;  /* the running step's output */
+static kept_text picture; /* the picture printed after it */
+
+/* Appends bytes to text (and a '\0' after them); what does not fit in
+ * memory is left out: the text is cut short (and marked so), the session
+ * goes on. */
+static void add(kept_text *text, const char *bytes, size_t length) {
+    if (text->length + length + 1 > text->room) {
+        size_t room = text->room ? text->room : 256;
+        while (text->length + length + 1 > room)
+            room *= 2;
+        char *grown = realloc(text->bytes, room);
+        if (!grown) {
+            text->cut = 1;
+            return;
+        }
+        text->bytes = grown;
+        text->room = room;
+    }
+    memcpy(text->bytes + text->length, bytes, length);
+    text->length += length;
+    text->bytes[text->length] = '\0';
+}
+
+/* The work file: in memory where the system offers that (a picture passes
+ * through it at every command), else an unnamed file in /tmp. */
+static int open_work_file(void) {
+    int fd = memfd_create("playground-output", 0);
+    if (fd >= 0)
+        return fd;
+    char name[] = "/tmp/playground-output-XXXXXX";
+    fd = mkstemp(name);
+    if (fd >= 0)
+        unlink(name);
+    return fd;
+}
 
 int kit_capture_start(void) {
-    char name[] = "/tmp/playground-output-XXXXXX";
     fflush(stdout);
-    int fd = mkstemp(name);
+    int fd = open_work_file();
     if (fd < 0)
         return 0;
-    unlink(name);
     int saved = dup(1);
     if (saved < 0 || fcntl(fd, F_SETFL, O_APPEND) != 0 || dup2(fd, 1) < 0) {
         if (saved >= 0)
@@ -63,8 +104,10 @@ void kit_record_pass(void) {
     ssize_t n;
     while ((n = pread(work, buffer, sizeof buffer, at)) > 0) {
         write_out(buffer, (size_t)n);
-        if (keeping)
+        if (keeping == KIT_KEEP_OUTPUT)
             kit_capture_add(buffer, (size_t)n);
+        else if (keeping == KIT_KEEP_PICTURE)
+            add(&picture, buffer, (size_t)n);
         at += n;
     }
     if (ftruncate(work, 0) != 0)
@@ -98,32 +141,27 @@ void kit_capture_keep(int keep) {
 }
 
 void kit_capture_add(const char *bytes, size_t length) {
-    if (output_length + length + 1 > output_room) {
-        size_t room = output_room ? output_room : 256;
-        while (output_length + length + 1 > room)
-            room *= 2;
-        char *grown = realloc(output, room);
-        if (!grown)
-            return; /* the step's output is cut short; the session goes on */
-        output = grown;
-        output_room = room;
-    }
-    memcpy(output + output_length, bytes, length);
-    output_length += length;
-    output[output_length] = '\0';
+    add(&output, bytes, length);
 }
 
 const char *kit_capture_output(size_t *length) {
-    *length = output_length;
-    return output ? output : "";
+    *length = output.length;
+    return output.bytes ? output.bytes : "";
+}
+
+const char *kit_capture_picture(size_t *length) {
+    *length = picture.length;
+    return picture.cut ? NULL : picture.bytes ? picture.bytes : "";
 }
 
 void kit_capture_clear(void) {
-    output_length = 0;
+    output.length = picture.length = 0;
+    output.cut = picture.cut = 0;
 }
 
 void kit_capture_free(void) {
-    free(output);
-    output = NULL;
-    output_length = output_room = 0;
+    free(output.bytes);
+    free(picture.bytes);
+    memset(&output, 0, sizeof output);
+    memset(&picture, 0, sizeof picture);
 }

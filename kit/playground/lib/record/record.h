@@ -59,7 +59,11 @@ void kit_record_call(const char *name);
 /* A refusal line of the running command ("CMD: WHAT"): part of its output;
  * refused says whether the command changed nothing. */
 void kit_record_refusal(const char *line, int refused);
-/* The picture follows: the output of the command ends here. */
+/* The picture follows: the output of the command ends here. What is
+ * printed from now until kit_record_end is the structure's picture as
+ * kit_show prints it, and the structure stays as kit_show described it:
+ * the step takes that picture (when it has no colours) and the session's
+ * model instead of describing and drawing the structure once more. */
 void kit_record_picture_follows(void);
 /* The command is over: its step is recorded with the structure as it is now. */
 void kit_record_end(const kit_driver *driver);

@@ -13,8 +13,6 @@
  * From step 1 on, the view is written as "model_delta" and "text_delta"
  * against the step before (kit/steps/README.md).
  */
-static const char *model_arrays[] = {"nodes", "links", "roots", "cells", "marked", "problems"};
-
 static int active;              /* recording */
 static const char *page_path;   /* the page to write */
 static const char *driver_name; /* its title: "playground NAME" */
@@ -31,6 +29,8 @@ static char command[KIT_LINE_MAX * 2];
 static char typed[KIT_LINE_MAX * 8];
 static char calls[KIT_LINE_MAX * 32];
 static int refused;
+/* The session printed the structure's picture after the command's output. */
+static int picture_follows;
 
 int kit_recording(void) {
     return active;
@@ -39,19 +39,34 @@ int kit_recording(void) {
 /*
  * Text the kit's writers print (kit_json, kit_draw) is printed into one
  * work file, made once, and read back into buffers that live as long as
- * the recording and only grow. The recorder thus never takes or gives
+ * the recording and only grow (a typed value or a call: into a buffer of
+ * its own, below). The recorder thus never takes or gives
  * back small blocks of memory between commands: the allocator hands a
  * freed node's address to the structure's next node as it would without
  * --html, and node ids (which follow addresses) stay the same.
  */
 static FILE *scratch;
+/* A stream over a buffer of its own in memory, longer than any list of
+ * typed values or calls (what fills it fits in none). */
+static char string_bytes[KIT_LINE_MAX * 32 + 2];
+static FILE *strings;
 
 typedef struct text_buffer {
     char *bytes;
     size_t size, room;
 } text_buffer;
 
-static text_buffer model_now, model_before, text_now, text_before, item;
+/* The JSON of a model written full, this step's picture and the picture
+ * of the step before. */
+static text_buffer model_json, text_now, text_before;
+
+/* The step before, as the next step's delta compares with it: its model
+ * (a copy; 0 in before_kept when it could not be made, and the next step
+ * is then written full) and the lines of its picture. */
+static kit_model model_before;
+static int before_kept;
+static kit_pieces lines_now, lines_before;
+static kit_hunks text_hunks;
 
 /* The work file, emptied, ready for printing. */
 static FILE *scratch_begin(void) {
@@ -61,111 +76,90 @@ static FILE *scratch_begin(void) {
     return scratch;
 }
 
+/* Makes room in b for size bytes and a '\0'; 0 when memory runs out. */
+static int make_room(text_buffer *b, size_t size) {
+    if (size + 1 <= b->room)
+        return 1;
+    size_t room = b->room ? b->room : 4096;
+    while (size + 1 > room)
+        room *= 2;
+    char *grown = realloc(b->bytes, room);
+    if (!grown)
+        return 0;
+    b->bytes = grown;
+    b->room = room;
+    return 1;
+}
+
+/* b holds size bytes: without a final line break, ended by a '\0'. */
+static void end_text(text_buffer *b, size_t size) {
+    b->size = size;
+    if (b->size > 0 && b->bytes[b->size - 1] == '\n')
+        b->size--;
+    b->bytes[b->size] = '\0';
+}
+
 /* What was printed since scratch_begin, into b (without a final line
  * break); 0 when it could not be read. */
 static int scratch_end(text_buffer *b) {
     long size = fflush(scratch) == 0 ? ftell(scratch) : -1;
-    if (size < 0)
+    if (size < 0 || !make_room(b, (size_t)size))
         return 0;
-    if ((size_t)size + 1 > b->room) {
-        size_t room = b->room ? b->room : 4096;
-        while ((size_t)size + 1 > room)
-            room *= 2;
-        char *grown = realloc(b->bytes, room);
-        if (!grown)
-            return 0;
-        b->bytes = grown;
-        b->room = room;
-    }
     if (pread(fileno(scratch), b->bytes, (size_t)size, 0) != size)
         return 0;
-    b->size = (size_t)size;
-    if (b->size > 0 && b->bytes[b->size - 1] == '\n')
-        b->size--;
-    b->bytes[b->size] = '\0';
+    end_text(b, (size_t)size);
     return 1;
 }
 
-static void swap(text_buffer *a, text_buffer *b) {
-    text_buffer t = *a;
-    *a = *b;
-    *b = t;
+/* The picture the session printed after the command, into text_now. */
+static int take_picture(const char *picture, size_t length) {
+    if (!make_room(&text_now, length))
+        return 0;
+    memcpy(text_now.bytes, picture, length);
+    end_text(&text_now, length);
+    return 1;
 }
 
-static void json_raw(FILE *out, const char *text, size_t length) {
-    fwrite(text, 1, length, out);
-}
-
-/* The value of the member name among members (kit_json_members), or null. */
-static const char *member(const kit_pieces *members, const char *name, size_t *length) {
-    size_t name_length = strlen(name);
-    for (int i = 0; i + 1 < members->count; i += 2) {
-        if (members->length[i] == name_length &&
-            memcmp(members->text + members->start[i], name, name_length) == 0) {
-            *length = members->length[i + 1];
-            return members->text + members->start[i + 1];
-        }
-    }
-    return NULL;
-}
-
-/* The model as a delta against the model of the step before: the changed
- * scalar members with their value, the changed arrays as hunks. */
-static void write_model_delta(FILE *out, const char *before, const char *now, size_t now_size) {
-    kit_pieces old_members = {0}, new_members = {0};
-    kit_json_members(&old_members, before, strlen(before));
-    kit_json_members(&new_members, now, now_size);
-    int first = 1;
-    fputs("\"model_delta\":{", out);
-    for (int i = 0; i + 1 < new_members.count; i += 2) {
-        char name[32];
-        snprintf(name, sizeof name, "%.*s", (int)new_members.length[i], now + new_members.start[i]);
-        size_t la = 0, lb = new_members.length[i + 1];
-        const char *a = member(&old_members, name, &la), *b = now + new_members.start[i + 1];
-        int is_array = 0;
-        for (int k = 0; k < (int)(sizeof model_arrays / sizeof model_arrays[0]); k++)
-            is_array |= strcmp(name, model_arrays[k]) == 0;
-        if (!is_array) {
-            if (!a || la != lb || memcmp(a, b, la) != 0) {
-                fprintf(out, "%s\"%s\":%.*s", first ? "" : ",", name, (int)lb, b);
-                first = 0;
-            }
-            continue;
-        }
-        if (!a)
-            a = "[]", la = 2;
-        kit_pieces old = {0}, new_pieces = {0};
-        kit_pieces_array(&old, a, la);
-        kit_pieces_array(&new_pieces, b, lb);
-        int count = kit_write_hunks(scratch_begin(), &old, &new_pieces, json_raw);
-        if (count > 0 && scratch_end(&item)) {
-            fprintf(out, "%s\"%s\":%s", first ? "" : ",", name, item.bytes);
-            first = 0;
-        }
-        kit_pieces_free(&old);
-        kit_pieces_free(&new_pieces);
-    }
-    fputc('}', out);
-    kit_pieces_free(&old_members);
-    kit_pieces_free(&new_members);
-}
-
-/* The step of the structure as it is now, after what the command printed. */
-static void write_step(const kit_driver *driver) {
-    const kit_model *m = kit_describe(driver);
-    kit_json(scratch_begin(), m, kit_addresses);
-    int ok = scratch_end(&model_now);
+/* The picture of m as the page shows it (without colours), into text_now. */
+static int draw_picture(const kit_driver *driver, const kit_model *m) {
     FILE *out = scratch_begin();
-    int color = kit_color; /* the page's picture is plain text */
+    int color = kit_color;
     kit_color = 0;
     kit_draw(out, m);
     if (driver->more)
         driver->more(out, m);
     kit_color = color;
-    if (!ok || !scratch_end(&text_now))
-        return; /* this step is left out */
-    const char *model = model_now.bytes, *text = text_now.bytes;
-    size_t model_size = model_now.size, text_size = text_now.size;
+    return scratch_end(&text_now);
+}
+
+/*
+ * The step of the structure as it is now, after what the command printed.
+ * After a structure command, the session has just described the structure
+ * and printed its picture: without colours, that is the page's picture,
+ * and its model is the session's. Otherwise (a built-in command, a refusal,
+ * colours on a terminal) the structure is described and drawn here. From
+ * step 1 on, the model and the picture are compared with those of the step
+ * before, and only what changed is written; a step that cannot be made
+ * (memory, the work file) is left out.
+ */
+static void write_step(const kit_driver *driver) {
+    size_t shown_length = 0;
+    const char *shown = picture_follows && !kit_color ? kit_capture_picture(&shown_length) : NULL;
+    const kit_model *m = shown ? kit_described() : kit_describe(driver);
+    int full = step_count == 0 || !before_kept;
+    if (full) {
+        kit_json(scratch_begin(), m, kit_addresses);
+        if (!scratch_end(&model_json))
+            return;
+    }
+    if (!(shown ? take_picture(shown, shown_length) : draw_picture(driver, m)) ||
+        !kit_pieces_lines(&lines_now, text_now.bytes, text_now.size))
+        return;
+    kit_texts texts = {&lines_before, &lines_now};
+    if (!full && (!kit_model_compare(&model_before, m, kit_addresses) ||
+                  !kit_find_hunks(&text_hunks, lines_before.count, lines_now.count, kit_lines_alike,
+                                  &texts)))
+        return;
     size_t output_length;
     const char *output = kit_capture_output(&output_length);
     fprintf(steps, "%s{\"command\":", step_count ? "," : "");
@@ -175,42 +169,45 @@ static void write_step(const kit_driver *driver) {
     fprintf(steps, ",\"refused\":%s,\"calls\":[%s],\"where\":null,\"views\":[{\"label\":",
             refused ? "true" : "false", calls[0] ? calls + 1 : "");
     kit_json_text(steps, m->label, strlen(m->label));
-    if (step_count > 0) {
-        fputc(',', steps);
-        write_model_delta(steps, model_before.bytes, model, model_size);
-        kit_pieces old = {0}, new_pieces = {0};
-        kit_pieces_lines(&old, text_before.bytes, text_before.size);
-        kit_pieces_lines(&new_pieces, text, text_size);
-        fputs(",\"text_delta\":", steps);
-        kit_write_hunks(steps, &old, &new_pieces, kit_json_text);
-        kit_pieces_free(&old);
-        kit_pieces_free(&new_pieces);
+    if (full) {
+        fprintf(steps, ",\"model\":%s,\"text\":", model_json.bytes);
+        kit_json_text(steps, text_now.bytes, text_now.size);
     } else {
-        fprintf(steps, ",\"model\":%s,\"text\":", model);
-        kit_json_text(steps, text, text_size);
+        fputc(',', steps);
+        kit_write_model_delta(steps);
+        fputs(",\"text_delta\":", steps);
+        kit_write_hunks(steps, &text_hunks, kit_write_line, &texts);
     }
     fputs("}]}", steps);
     step_count++;
-    swap(&model_now, &model_before);
-    swap(&text_now, &text_before);
+    before_kept = kit_model_copy(&model_before, m);
+    text_buffer t = text_now;
+    text_now = text_before;
+    text_before = t;
+    kit_pieces p = lines_now;
+    lines_now = lines_before;
+    lines_before = p;
 }
 
 /* Empties the record of the running command. */
 static void forget_command(void) {
     command[0] = typed[0] = calls[0] = '\0';
-    refused = 0;
+    refused = picture_follows = 0;
     kit_capture_clear();
 }
 
 int kit_record_start(const kit_driver *driver, const char *path) {
     steps = tmpfile();
     scratch = tmpfile();
-    if (!steps || !scratch || !kit_capture_start()) {
-        if (steps)
-            fclose(steps);
-        if (scratch)
-            fclose(scratch);
-        steps = scratch = NULL;
+    strings = fmemopen(string_bytes, sizeof string_bytes, "w");
+    if (strings)
+        setvbuf(strings, NULL, _IONBF, 0); /* no buffer taken at its first write */
+    if (!steps || !scratch || !strings || !kit_capture_start()) {
+        FILE *made[] = {steps, scratch, strings};
+        for (int i = 0; i < 3; i++)
+            if (made[i])
+                fclose(made[i]);
+        steps = scratch = strings = NULL;
         fprintf(stderr, "%s: cannot record the session for '%s': no work file\n", driver->name,
                 path);
         return 0;
@@ -234,11 +231,11 @@ static void set_command(const char *name, char **words, int count) {
 void kit_record_begin(char **words, int count) {
     if (!active)
         return;
-    kit_capture_keep(0);
+    kit_capture_keep(KIT_KEEP_NONE);
     kit_record_pass(); /* the echoed command line is not the command's output */
     forget_command();
     set_command(NULL, words, count);
-    kit_capture_keep(1);
+    kit_capture_keep(KIT_KEEP_OUTPUT);
 }
 
 void kit_record_command(const char *name, char **args, int count) {
@@ -248,12 +245,16 @@ void kit_record_command(const char *name, char **args, int count) {
 
 /* Appends ",TEXT" as a JSON string to list (of size bytes), when it fits. */
 static void append_string(char *list, size_t size, const char *text, size_t length) {
-    FILE *out = scratch_begin();
-    fputc(',', out);
-    kit_json_text(out, text, length);
+    rewind(strings);
+    clearerr(strings);
+    fputc(',', strings);
+    kit_json_text(strings, text, length);
+    long written = fflush(strings) == 0 ? ftell(strings) : -1;
     size_t used = strlen(list);
-    if (scratch_end(&item) && item.size < size - used)
-        memcpy(list + used, item.bytes, item.size + 1);
+    if (written < 0 || (size_t)written >= sizeof string_bytes - 1 || (size_t)written >= size - used)
+        return;
+    memcpy(list + used, string_bytes, (size_t)written);
+    list[used + (size_t)written] = '\0';
 }
 
 void kit_record_typed(const char *line, size_t length) {
@@ -278,14 +279,15 @@ void kit_record_picture_follows(void) {
     if (!active)
         return;
     kit_record_pass();
-    kit_capture_keep(0);
+    kit_capture_keep(KIT_KEEP_PICTURE);
+    picture_follows = 1;
 }
 
 void kit_record_end(const kit_driver *driver) {
     if (!active)
         return;
     kit_record_pass();
-    kit_capture_keep(0);
+    kit_capture_keep(KIT_KEEP_NONE);
     write_step(driver);
     forget_command();
 }
@@ -302,12 +304,19 @@ int kit_record_finish(void) {
     fclose(steps);
     steps = NULL;
     fclose(scratch);
-    scratch = NULL;
-    text_buffer *buffers[] = {&model_now, &model_before, &text_now, &text_before, &item};
-    for (int i = 0; i < 5; i++) {
+    fclose(strings);
+    scratch = strings = NULL;
+    text_buffer *buffers[] = {&model_json, &text_now, &text_before};
+    for (int i = 0; i < 3; i++) {
         free(buffers[i]->bytes);
         memset(buffers[i], 0, sizeof *buffers[i]);
     }
+    kit_model_free(&model_before);
+    before_kept = 0;
+    kit_pieces_free(&lines_now);
+    kit_pieces_free(&lines_before);
+    kit_hunks_free(&text_hunks);
+    kit_model_delta_free();
     step_count = 0;
     if (!ok)
         fprintf(stderr, "%s: could not write the page '%s'\n", driver_name, page_path);

@@ -67,6 +67,20 @@ void kit_dot_label(FILE *out, const kit_model *m, const char *style);
  * every node carries its address. */
 void kit_json(FILE *out, const kit_model *m, int addresses);
 
+/* The elements of kit_json's arrays, one at a time, as it writes them:
+ * node i, link l (one that could be followed) and root r of m. */
+void kit_json_node(FILE *out, const kit_model *m, int i, int addresses);
+void kit_json_link(FILE *out, const kit_model *m, int l);
+void kit_json_root(FILE *out, const kit_model *m, int r);
+
+/* Whether node i of a and node j of b (link k of a and link l of b, root r
+ * of a and root s of b) are written alike: exactly when the fields the
+ * writers above write are equal, so two models are compared element by
+ * element without writing them. */
+int kit_json_nodes_alike(const kit_model *a, int i, const kit_model *b, int j, int addresses);
+int kit_json_links_alike(const kit_model *a, int k, const kit_model *b, int l);
+int kit_json_roots_alike(const kit_model *a, int r, const kit_model *b, int s);
+
 /* length bytes of text as a JSON string: '"' and '\' escaped by '\', bytes
  * below 0x20 as \u00XX, nothing else escaped. */
 void kit_json_text(FILE *out, const char *text, size_t length);

@@ -54,6 +54,8 @@ extern int kit_tracing; /* trace on|off */
 
 /* The structure as the driver describes it now (the session's model). */
 const kit_model *kit_describe(const kit_driver *driver);
+/* The session's model as kit_describe filled it last. */
+const kit_model *kit_described(void);
 /* Draws the structure: the model's picture and the driver's own lines. */
 void kit_show(const kit_driver *driver, FILE *out);
 

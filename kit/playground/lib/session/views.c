@@ -10,6 +10,10 @@ const kit_model *kit_describe(const kit_driver *driver) {
     return &model;
 }
 
+const kit_model *kit_described(void) {
+    return &model;
+}
+
 void kit_show(const kit_driver *driver, FILE *out) {
     const kit_model *m = kit_describe(driver);
     kit_draw(out, m);
