@@ -1,6 +1,7 @@
 // Running a built program: to its end with arguments and input, or kept
 // alive while a test looks at it.
 #include "harness/harness.h"
+#include "shared_io/read_rest.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -232,10 +233,7 @@ int LiveProcess::wait(milliseconds timeout) {
 std::string host_output(const std::string &command) {
     std::string text;
     if (std::FILE *pipe = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-            text.append(buf, n);
+        text = shared_io::read_rest(pipe);
         pclose(pipe);
     }
     return text;

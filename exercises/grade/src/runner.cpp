@@ -26,6 +26,7 @@
 // that grows past the limit.
 #include "grade/case.h"
 #include "grade/text.h"
+#include "shared_io/read_rest.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -110,14 +111,10 @@ double now() {
 }
 
 std::string read_file(const std::string &path, size_t limit) {
-    std::string text;
     std::FILE *f = std::fopen(path.c_str(), "rb");
     if (!f)
-        return text;
-    char chunk[4096];
-    size_t got;
-    while (text.size() < limit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        text.append(chunk, got);
+        return "";
+    std::string text = shared_io::read_rest(f, limit);
     std::fclose(f);
     return text;
 }
