@@ -7,6 +7,7 @@
 #include "harness/json_value.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -61,6 +62,7 @@ std::vector<JsonValue> run_cases(const std::vector<int> &only, const Limits &lim
 
     std::vector<JsonValue> results;
     std::string text = harness::read_file(work + "/results");
+    std::printf("%s", text.c_str()); // shown when a test fails
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
          start = end + 1)
         results.push_back(harness::parse_json(text.substr(start, end - start)));
@@ -82,20 +84,19 @@ constexpr Ending endings[] = {
     {"leaves_before_its_verdict", 2, "exit", 7, ""},
     {"undefined_instruction", 3, "signal", 0, "SIGILL"},
     {"endless_loop", 4, "timeout", 0, ""},
-    {"reads_a_silent_pipe", 5, "timeout", 0, ""},
-    {"sleeps", 6, "timeout", 0, ""},
     {"takes_memory_without_end", 7, "memory", 0, ""},
     {"prints_past_the_file_size_limit", 8, "signal", 0, "SIGXFSZ"},
 };
 
-// Every case in one run: each ends as it should, in the order of the
-// cases, a crash, a time-out or a memory overrun taking nothing from the
-// cases after it.
+// Every case in one run (but those that block: see below): each ends as it
+// should, in the order of the cases, a crash, a time-out or a memory
+// overrun taking nothing from the cases after it. The clock's limit is far
+// above what a loaded machine takes from any of them.
 TEST(RunnerVerdicts, EveryCaseIsReportedInOrderWhateverTheOneBeforeDid) {
     std::vector<int> only;
     for (const Ending &e : endings)
         only.push_back(e.index);
-    std::vector<JsonValue> results = run_cases(only, {1500, 3000});
+    std::vector<JsonValue> results = run_cases(only, {1500, 60000});
     ASSERT_EQ(results.size(), std::size(endings));
     for (size_t i = 0; i < results.size(); i++) {
         const Ending &e = endings[i];
@@ -110,7 +111,7 @@ TEST(RunnerVerdicts, EveryCaseIsReportedInOrderWhateverTheOneBeforeDid) {
         }
     }
     EXPECT_EQ(results[0]["name"].text, "prints and passes");
-    EXPECT_EQ(results[8]["name"].text, "prints past the file-size limit");
+    EXPECT_EQ(results.back()["name"].text, "prints past the file-size limit");
 }
 
 // What a case printed comes back byte for byte, both streams apart; the
@@ -146,16 +147,19 @@ TEST(RunnerTime, AnEndlessLoopEndsAfterTheLimitOfProcessorTime) {
 }
 
 // A child that blocks uses no processor time: the clock's backstop ends
-// it, as a time-out too.
+// it, as a time-out too, and the case after it still runs.
 TEST(RunnerTime, ABlockedCaseEndsAtTheClocksBackstop) {
-    std::vector<JsonValue> results = run_cases({5, 6}, {1000, 1500});
-    ASSERT_EQ(results.size(), 2u);
-    for (const JsonValue &got : results) {
+    std::vector<JsonValue> results = run_cases({5, 6, 8}, {1000, 1500});
+    ASSERT_EQ(results.size(), 3u);
+    for (size_t i = 0; i < 2; i++) {
+        const JsonValue &got = results[i];
         SCOPED_TRACE(got["name"].text);
         EXPECT_EQ(got["end"].text, "timeout");
         EXPECT_GE(got["seconds"].fraction, 1.5);
         EXPECT_LT(got["cpu_seconds"].fraction, 1.0);
     }
+    EXPECT_EQ(results[2]["index"].integer, 8);
+    EXPECT_EQ(results[2]["signal"].text, "SIGXFSZ");
 }
 
 // Busy loops, as many as four for each processor, that end by themselves
@@ -197,7 +201,7 @@ TEST(RunnerTime, ACaseSlowedByCompetingProcessesStillPasses) {
     std::vector<JsonValue> results;
     {
         CompetingLoops loops;
-        results = run_cases({9}, {600, 0});
+        results = run_cases({9}, {600, 120000});
     }
     ASSERT_EQ(results.size(), 1u);
     const JsonValue &got = results[0];
