@@ -26,6 +26,7 @@
 // that grows past the limit.
 #include "grade/case.h"
 #include "grade/text.h"
+#include "shared_io/cpu_ticks.h"
 #include "shared_io/read_rest.h"
 
 #include <cerrno>
@@ -129,19 +130,9 @@ long resident_mb(pid_t pid) {
 }
 
 // Processor time (user and system) a process has used so far, in
-// milliseconds, or -1 when it cannot be read.
+// milliseconds, or 0 when it cannot be read.
 long cpu_ms(pid_t pid) {
-    std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat", 1024);
-    // The fields after the command name, which is in parentheses and may
-    // hold blanks: utime and stime are the 12th and 13th of them.
-    size_t name_end = stat.rfind(')');
-    unsigned long utime = 0, stime = 0;
-    if (name_end == std::string::npos ||
-        std::sscanf(stat.c_str() + name_end + 1,
-                    "%*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %*s %lu %lu", &utime, &stime) != 2)
-        return -1;
-    return static_cast<long>((utime + stime) * 1000 /
-                             static_cast<unsigned long>(sysconf(_SC_CLK_TCK)));
+    return shared_io::cpu_ticks(pid) * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 double seconds_of(const timeval &t) {
