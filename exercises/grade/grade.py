@@ -44,6 +44,8 @@ REFUSED = re.compile(
     r"^(dlsym|dlvsym|dlopen|dlmopen|dladdr1?|dlinfo|dl_iterate_phdr|__libc_dl\w*|_dl_\w+)$")
 SIGNAL_OF = {"SEGV": "SIGSEGV", "BUS": "SIGBUS", "FPE": "SIGFPE", "ILL": "SIGILL",
              "ABRT": "SIGABRT"}
+# Processor time of one case; the runner ends a case that blocks without
+# using any after ten times as long on the clock.
 TIMEOUT_MS = {"native": 2000, "emulated": 6000}
 MEMORY_MB = 512
 FSIZE = 1 << 20
@@ -623,7 +625,8 @@ def main():
                         help="run the cases in this ABI only (timing, or a machine without "
                              "the other)")
     parser.add_argument("--timeout", type=float, metavar="SECONDS",
-                        help="time limit of each case (default 2 s, 6 s under qemu-i386)")
+                        help="processor time limit of each case (default 2 s, 6 s under "
+                             "qemu-i386); a case that blocks ends after ten times as long")
     parser.add_argument("name", nargs="?", help="the exercise, STRUCTURE/OPERATION")
     parser.add_argument("file", nargs="?", help="your C file")
     args = parser.parse_args()

@@ -1,5 +1,6 @@
 // Output capture, input feeding and small file helpers.
 #include "harness/harness.h"
+#include "shared_io/read_rest.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,13 +14,8 @@ namespace harness {
 namespace {
 
 std::string read_stream(std::FILE *f) {
-    std::string text;
     std::rewind(f);
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        text.append(buf, n);
-    return text;
+    return shared_io::read_rest(f);
 }
 
 // Never destroyed: the directories are removed by an exit handler, which may

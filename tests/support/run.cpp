@@ -1,15 +1,15 @@
 // Running a built program: to its end with arguments and input, or kept
 // alive while a test looks at it.
 #include "harness/harness.h"
+#include "shared_io/cpu_ticks.h"
+#include "shared_io/read_rest.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -205,21 +205,7 @@ void LiveProcess::send_and_close(std::string_view text) {
 }
 
 long LiveProcess::cpu_ticks() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The fields after the parenthesised command name; utime and stime are
-    // the 12th and 13th of them.
-    auto close_paren = line.rfind(')');
-    if (close_paren == std::string::npos)
-        return 0;
-    std::istringstream fields(line.substr(close_paren + 1));
-    std::string field;
-    long ticks = 0;
-    for (int i = 1; i <= 13 && fields >> field; ++i)
-        if (i >= 12)
-            ticks += std::stol(field);
-    return ticks;
+    return shared_io::cpu_ticks(pid_);
 }
 
 int LiveProcess::wait(milliseconds timeout) {
@@ -232,10 +218,7 @@ int LiveProcess::wait(milliseconds timeout) {
 std::string host_output(const std::string &command) {
     std::string text;
     if (std::FILE *pipe = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-            text.append(buf, n);
+        text = shared_io::read_rest(pipe);
         pclose(pipe);
     }
     return text;

@@ -1,6 +1,7 @@
 // The list of cases and the helpers a case uses to call the learner's
 // operation (grade/case.h).
 #include "grade/case.h"
+#include "shared_io/read_rest.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,12 +48,8 @@ std::string call_with_io(const std::string &input, const std::function<void()> &
     close(saved_in);
     std::clearerr(stdin);
 
-    std::string text;
     std::rewind(out);
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, out)) > 0)
-        text.append(chunk, got);
+    std::string text = shared_io::read_rest(out);
     std::fclose(out);
     std::fclose(in);
     return text;

@@ -6,8 +6,18 @@
 // and says what failed.
 //
 //   runner --list --seed S
-//   runner --run --seed S --results FILE --work DIR
-//          [--timeout MS] [--memory MB] [--fsize BYTES] [--only I,J,...]
+//   runner --run --seed S --results FILE --work DIR [--timeout MS] [--wall MS]
+//          [--memory MB] [--fsize BYTES] [--only I,J,...]
+//
+// The time limit (--timeout) is on the processor time the child uses, not
+// on the clock: on a loaded machine a case waits for a processor as long as
+// the others keep it busy, and its clock time says more about the load than
+// about the case. An endless loop uses processor time and is ended after
+// the limit's worth of it. A child that blocks (sleeps, reads a pipe nobody
+// writes) uses none; the clock ends it after --wall, by default ten times
+// the limit, as a time-out too. Under qemu-i386 the child is the emulator
+// itself, forked with the runner: the processor time read is the
+// emulator's, translation included.
 //
 // The memory limit is not RLIMIT_AS: AddressSanitizer reserves terabytes
 // of address space for its shadow memory when the process starts, so an
@@ -16,6 +26,8 @@
 // that grows past the limit.
 #include "grade/case.h"
 #include "grade/text.h"
+#include "shared_io/cpu_ticks.h"
+#include "shared_io/read_rest.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -40,7 +52,8 @@ struct Options {
     bool list = false, run = false;
     unsigned seed = 0;
     std::string results, work;
-    long timeout_ms = 2000;
+    long timeout_ms = 2000; // processor time
+    long wall_ms = 0;       // clock time; 0: ten times timeout_ms
     long memory_mb = 512;
     long fsize = 1 << 20;
     std::string only; // the indexes to run, "," before and after each; empty: all
@@ -49,7 +62,7 @@ struct Options {
 [[noreturn]] void usage() {
     std::fprintf(stderr, "usage: runner --list --seed S\n"
                          "       runner --run --seed S --results FILE --work DIR [--timeout MS]"
-                         " [--memory MB] [--fsize BYTES] [--only I,J,...]\n");
+                         " [--wall MS] [--memory MB] [--fsize BYTES] [--only I,J,...]\n");
     std::exit(2);
 }
 
@@ -74,6 +87,8 @@ Options parse(int argc, char **argv) {
             o.work = next();
         else if (a == "--timeout")
             o.timeout_ms = std::strtol(next(), nullptr, 10);
+        else if (a == "--wall")
+            o.wall_ms = std::strtol(next(), nullptr, 10);
         else if (a == "--memory")
             o.memory_mb = std::strtol(next(), nullptr, 10);
         else if (a == "--fsize")
@@ -85,6 +100,8 @@ Options parse(int argc, char **argv) {
     }
     if (o.list == o.run || (o.run && (o.results.empty() || o.work.empty())))
         usage();
+    if (o.wall_ms <= 0)
+        o.wall_ms = 10 * o.timeout_ms;
     return o;
 }
 
@@ -95,14 +112,10 @@ double now() {
 }
 
 std::string read_file(const std::string &path, size_t limit) {
-    std::string text;
     std::FILE *f = std::fopen(path.c_str(), "rb");
     if (!f)
-        return text;
-    char chunk[4096];
-    size_t got;
-    while (text.size() < limit && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        text.append(chunk, got);
+        return "";
+    std::string text = shared_io::read_rest(f, limit);
     std::fclose(f);
     return text;
 }
@@ -116,6 +129,16 @@ long resident_mb(pid_t pid) {
     return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
 }
 
+// Processor time (user and system) a process has used so far, in
+// milliseconds, or 0 when it cannot be read.
+long cpu_ms(pid_t pid) {
+    return shared_io::cpu_ticks(pid) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+double seconds_of(const timeval &t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
 std::string signal_name(int sig) {
     const char *abbrev = sigabbrev_np(sig);
     return abbrev ? std::string("SIG") + abbrev : "signal " + std::to_string(sig);
@@ -126,7 +149,8 @@ std::string signal_name(int sig) {
 [[noreturn]] void run_child(const Options &o, const grade::Case &c, int index) {
     rlimit fsize{static_cast<rlim_t>(o.fsize), static_cast<rlim_t>(o.fsize)};
     setrlimit(RLIMIT_FSIZE, &fsize);
-    // A backstop for the parent's clock: CPU seconds a little past the limit.
+    // A backstop for the parent's watch: processor seconds a little past
+    // the limit (SIGXCPU, which the parent reports as a time-out).
     rlim_t cpu = static_cast<rlim_t>(o.timeout_ms / 1000 + 2);
     rlimit cpu_limit{cpu, cpu + 1};
     setrlimit(RLIMIT_CPU, &cpu_limit);
@@ -181,23 +205,25 @@ std::string run_case(const Options &o, const grade::Case &c, int index) {
     double start = now();
     long pause_us = 50;
     int status = 0;
+    rusage usage{};
     std::string end;
     for (;;) {
-        pid_t done = waitpid(pid, &status, WNOHANG);
+        pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
             break;
         if (done < 0 && errno != EINTR) {
-            std::perror("grade runner: waitpid");
+            std::perror("grade runner: wait4");
             std::exit(3);
         }
-        if ((now() - start) * 1000 > static_cast<double>(o.timeout_ms)) {
+        if (cpu_ms(pid) > o.timeout_ms || (now() - start) * 1000 > static_cast<double>(o.wall_ms)) {
             end = "timeout";
         } else if (resident_mb(pid) > o.memory_mb) {
             end = "memory";
         }
         if (!end.empty()) {
             kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
+            while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+            }
             break;
         }
         usleep(static_cast<useconds_t>(pause_us));
@@ -210,6 +236,8 @@ std::string run_case(const Options &o, const grade::Case &c, int index) {
                        ",\"name\":" + grade::json_string(c.name) +
                        ",\"random\":" + (c.random ? "true" : "false") +
                        ",\"stub_may_pass\":" + (c.stub_may_pass ? "true" : "false");
+    if (end.empty() && WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)
+        end = "timeout"; // the backstop met before the parent's watch
     if (end.empty()) {
         if (WIFSIGNALED(status)) {
             end = "signal";
@@ -221,6 +249,8 @@ std::string run_case(const Options &o, const grade::Case &c, int index) {
     }
     line += ",\"end\":" + grade::json_string(end);
     line += ",\"seconds\":" + std::to_string(now() - start);
+    line += ",\"cpu_seconds\":" +
+            std::to_string(seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime));
     std::string verdict = read_file(prefix + ".verdict", 1 << 20);
     while (!verdict.empty() && verdict.back() == '\n')
         verdict.pop_back();

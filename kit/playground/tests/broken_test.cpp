@@ -2,8 +2,12 @@
 // name the fault, and the picture and the JSON both carry the same sentence.
 #include <gtest/gtest.h>
 
+#include <harness/json_value.h>
+
 #include "golden_structures.h"
-#include "json_value.h"
+
+using harness::JsonValue;
+using harness::parse_json;
 
 namespace {
 

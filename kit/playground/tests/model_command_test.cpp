@@ -6,9 +6,12 @@
 #include <sstream>
 
 #include <harness/harness.h>
+#include <harness/json_value.h>
 
 #include "driver_runs.h"
-#include "json_value.h"
+
+using harness::JsonValue;
+using harness::parse_json;
 
 namespace {
 

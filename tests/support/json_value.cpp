@@ -1,8 +1,9 @@
-#include "json_value.h"
+#include "harness/json_value.h"
 
 #include <cctype>
 #include <stdexcept>
 
+namespace harness {
 namespace {
 
 struct Reader {
@@ -104,7 +105,12 @@ struct Reader {
         } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
             v.type = JsonValue::number;
             size_t used = 0;
-            v.integer = std::stoll(s.substr(at), &used);
+            v.fraction = std::stod(s.substr(at), &used);
+            std::string written = s.substr(at, used);
+            // The whole part exactly, also past 2^53 where a double is not.
+            v.integer = written.find_first_of(".eE") == std::string::npos
+                            ? std::stoll(written)
+                            : static_cast<long long>(v.fraction);
             at += used;
         } else {
             fail("unexpected character");
@@ -130,3 +136,5 @@ JsonValue parse_json(const std::string &text) {
         reader.fail("text after the value");
     return v;
 }
+
+} // namespace harness
