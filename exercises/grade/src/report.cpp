@@ -112,6 +112,14 @@ bool Report::first(const std::string &message, const std::string &hint) {
     return true;
 }
 
+void Report::array(const char *label, const std::vector<int> &expected, const std::vector<int> &got,
+                   const std::string &hint) {
+    kit_model want = array_model(label, expected), have = array_model(label, got);
+    structure(want, have, hint);
+    kit_model_free(&want);
+    kit_model_free(&have);
+}
+
 void Report::structure(const kit_model &expected, const kit_model &got, const std::string &hint) {
     std::vector<int> want = items(expected), have = items(got);
     int k = first_difference(want, have);

@@ -107,12 +107,8 @@ void check(grade::Report &r, const int key[3][3], bool invertible, const int wan
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++)
             unchanged[i][j] = untouched;
-    kit_model expected = grade::array_model("inverse", cells(invertible ? want : unchanged));
-    kit_model result = grade::array_model("inverse", cells(after));
-    r.structure(expected, result,
-                invertible ? hint_for(want, after) : "leave inverse untouched when returning 0");
-    kit_model_free(&expected);
-    kit_model_free(&result);
+    r.array("inverse", cells(invertible ? want : unchanged), cells(after),
+            invertible ? hint_for(want, after) : "leave inverse untouched when returning 0");
     if (std::memcmp(key_after, key, sizeof key_after) != 0)
         r.fail("the key was changed", "key is the caller's: read it, reduce a copy");
     r.output("standard output", "", out, "key_inverse_mod26 prints nothing");

@@ -49,10 +49,7 @@ void check_merge(grade::Report &r, const std::vector<int> &arr, int low, int mid
     std::string out = grade::call_with_io("", [&] { merge(a, low, mid, high); });
     std::vector<int> got(a, a + arr.size());
     std::free(a);
-    kit_model expected = grade::array_model("arr", want), result = grade::array_model("arr", got);
-    r.structure(expected, result, hint_for(arr, want, got, low));
-    kit_model_free(&expected);
-    kit_model_free(&result);
+    r.array("arr", want, got, hint_for(arr, want, got, low));
     r.output("standard output", "", out, "merge prints nothing: mergesort writes the newline");
 }
 
@@ -81,13 +78,9 @@ void grade::exercise_cases(grade::Cases &cases, unsigned seed) {
                   std::string out = grade::call_with_io("", [&] { mergesort(a, 0, n - 1); });
                   std::vector<int> got(a, a + unsorted.size());
                   std::free(a);
-                  kit_model expected = grade::array_model("arr", want);
-                  kit_model result = grade::array_model("arr", got);
-                  r.structure(expected, result,
-                              "merge sort merges [low, mid] and [mid + 1, high] after sorting "
-                              "each half: your merge does every merge");
-                  kit_model_free(&expected);
-                  kit_model_free(&result);
+                  r.array("arr", want, got,
+                          "merge sort merges [low, mid] and [mid + 1, high] after sorting "
+                          "each half: your merge does every merge");
                   r.output("standard output", std::string(unsorted.size() - 1, '\n'), out,
                            "merge itself prints nothing");
               });

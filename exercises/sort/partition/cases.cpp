@@ -96,13 +96,10 @@ void check_partition(grade::Report &r, const std::vector<int> &arr, int low, int
     if (!swap_fault.empty())
         r.fail(swap_fault, "the range is arr[low] .. arr[high]: i + 1 is high at most");
 
-    kit_model expected = grade::array_model("arr", want), result = grade::array_model("arr", got);
-    r.structure(expected, result,
-                got == arr && want != arr ? "nothing moved: each element <= the pivot is "
-                                            "exchanged forward with swap(&arr[i], &arr[j])"
-                                          : "");
-    kit_model_free(&expected);
-    kit_model_free(&result);
+    r.array("arr", want, got,
+            got == arr && want != arr ? "nothing moved: each element <= the pivot is "
+                                        "exchanged forward with swap(&arr[i], &arr[j])"
+                                      : "");
     r.value("the index returned", want_index, got_index, index_hint(want_index, got_index));
     r.events("the exchanges made through swap", want_swaps, swaps,
              "exchange through swap, and only when the two indexes differ (i != j, then "
@@ -159,13 +156,9 @@ void grade::exercise_cases(grade::Cases &cases, unsigned seed) {
                   quicksort(a, 0, static_cast<int>(unsorted.size()) - 1);
                   std::vector<int> got(a, a + unsorted.size());
                   std::free(a);
-                  kit_model expected = grade::array_model("arr", want);
-                  kit_model result = grade::array_model("arr", got);
-                  r.structure(expected, result,
-                              "quicksort sorts low .. p - 1 and p + 1 .. high around the index "
-                              "your partition returns");
-                  kit_model_free(&expected);
-                  kit_model_free(&result);
+                  r.array("arr", want, got,
+                          "quicksort sorts low .. p - 1 and p + 1 .. high around the index "
+                          "your partition returns");
                   swaps.clear();
                   swaps.shrink_to_fit();
               });

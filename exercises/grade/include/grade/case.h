@@ -28,6 +28,9 @@ class Report {
     // cell marked. Compares the values in walk order, the roots and the
     // problems the model found (a loop, a ring that does not close).
     void structure(const kit_model &expected, const kit_model &got, const std::string &hint = "");
+    // The same for an array of ints, drawn as the kit's array named label.
+    void array(const char *label, const std::vector<int> &expected, const std::vector<int> &got,
+               const std::string &hint = "");
     // A value the operation returned (or any other integer the case reads).
     void value(const std::string &what, long long expected, long long got,
                const std::string &hint = "");
